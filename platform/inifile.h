@@ -1,0 +1,51 @@
+// The preferences file: sections and keys, every access going to the file itself.
+#pragma once
+
+#include "platform/datetime.h"
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace platform {
+
+class IniFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Keeps only the file name; every read opens the file and every write
+// rewrites it at once (atomically, through a new file renamed over the old).
+// Section and key names match without regard to case. All other sections,
+// keys, comments and lines stay as they are, byte for byte. A missing key is
+// added at the end of its section, a missing section at the end of the file.
+class IniFile {
+public:
+    explicit IniFile(const QString &fileName);
+    const QString &fileName() const { return m_fileName; }
+
+    // Leading blanks, optional sign, decimal digits or hexadecimal after
+    // "$" or "0x"; anything else, or a value outside the signed 32-bit range,
+    // gives def.
+    qint32 readInteger(const QString &section, const QString &key, qint32 def) const;
+    // An integer other than 0 is true; text that is not an integer gives def.
+    bool readBool(const QString &section, const QString &key, bool def) const;
+    // The fraction of a day; text that does not read as a time gives def.
+    TDateTime readTime(const QString &section, const QString &key, TDateTime def) const;
+
+    // Each throws IniFileError, naming the file, when it cannot be written.
+    void writeInteger(const QString &section, const QString &key, qint64 value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    void writeTime(const QString &section, const QString &key, TDateTime value);
+
+    // Raw access: the value text, trimmed; null when the key is missing.
+    QString readString(const QString &section, const QString &key) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+private:
+    QString m_fileName;
+};
+
+// Parses an integer by the rules of readInteger; false when it does not read.
+bool parseInteger(const QString &text, qint32 &result);
+
+} // namespace platform

@@ -1,0 +1,49 @@
+// A window timer: periodic events on the GUI thread, one-shot use by disabling.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace platform {
+
+// Behaves as the clock's timers are expected to:
+//  - enabling a disabled timer starts a fresh count of one interval;
+//  - setting the enabled flag or the interval to the value it already has does nothing;
+//  - a new interval on an enabled timer restarts the count;
+//  - an interval of 0 never fires;
+//  - any 32-bit unsigned interval works, far beyond QTimer's int range;
+//  - firings missed while the thread was busy are delivered as one.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject *parent = nullptr);
+    ~Timer() override;
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    quint32 interval() const { return m_interval; }
+    void setInterval(quint32 ms);
+
+    std::function<void()> onTimer;           // runs guarded: an error is reported, not thrown on
+
+    // Steady-clock time of the next event, or -1 when none is pending.
+    qint64 dueAt() const { return m_dueAt; }
+    // Runs the event if it is due by the steady clock; used by FakeClock.
+    void fireIfDue();
+
+    static const QList<Timer *> &all();      // live timers, for FakeClock
+
+private:
+    void restart();
+    void stop();
+    void waitForDue();
+    void fire();
+
+    bool m_enabled = true;
+    quint32 m_interval = 1000;
+    qint64 m_dueAt = -1;
+    QTimer m_wait;                           // system clock: waits in slices of at most an hour
+};
+
+} // namespace platform
