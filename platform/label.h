@@ -1,0 +1,47 @@
+// An opaque text label: fills its rectangle with its background, then draws its caption.
+#pragma once
+
+#include "platform/control.h"
+#include <QWidget>
+
+namespace platform {
+
+class Label : public QWidget, public Control {
+    Q_OBJECT
+public:
+    // An invalid background stands for the parent's colour.
+    Label(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+          const QFont &font, const QColor &fontColour, const QColor &background = QColor());
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &text);
+    QColor fontColour() const { return m_fontColour; }
+    void setFontColour(const QColor &c);
+    QColor background() const;               // the colour actually painted
+    void setBackground(const QColor &c);
+
+    // Sized to text: one line, keeps its left, top; with Top/Bottom alignment
+    // only the height follows the text. With word wrap the width stays and the
+    // height follows the wrapped text.
+    void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
+    void setWordWrap(bool on);
+    void setCentred(bool on);                // horizontal centring; otherwise left, top
+
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void adjustSize();
+
+    QString m_caption;
+    QColor m_fontColour;
+    QColor m_background;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+    bool m_centred = false;
+};
+
+} // namespace platform

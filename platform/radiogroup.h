@@ -1,0 +1,47 @@
+// A radio group: a frame, an optional caption and one column of radio items.
+#pragma once
+
+#include "platform/control.h"
+#include <QStringList>
+#include <QWidget>
+
+namespace platform {
+
+class RadioItem;
+
+// Items are spread over the height below the caption line: each is
+// (width - 10) wide, 8 pixels from the left, (height - textHeight - 5) / n
+// high, the first starting textHeight + 1 + half the remainder from the top.
+// A click on an item selects it; that is all a click does.
+class RadioGroup : public QWidget, public Control {
+    Q_OBJECT
+public:
+    enum class Frame { Etched, Flat };
+    RadioGroup(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+               const QStringList &items, const QFont &font, Frame frame,
+               const QColor &colour, const QColor &fontColour);
+
+    int itemIndex() const { return m_index; }    // -1: nothing selected
+    void setItemIndex(int index);
+    int count() const { return m_items.size(); }
+    QColor fontColour() const { return m_fontColour; }
+    void setFontColour(const QColor &c);
+    QRect itemRect(int index) const;             // in the group's coordinates
+
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    friend class RadioItem;
+    QString m_caption;
+    QStringList m_items;
+    QList<RadioItem *> m_buttons;
+    Frame m_frame;
+    QColor m_colour;
+    QColor m_fontColour;
+    int m_index = -1;
+};
+
+} // namespace platform
