@@ -1,0 +1,66 @@
+// The alarm subsystem's one drawing operation: top-line indicators and the settings page.
+#include "app/TfrmMain.h"
+#include "platform/colors.h"
+#include "platform/datetime.h"
+
+using namespace platform;
+
+void TfrmMain::UpdateAlarmView(TAlarmViewCommand command, std::uint8_t days)
+{
+    switch (command) {
+    case avTopLine1:
+    case avTopLine2: {
+        const bool first = command == avTopLine1;
+        const QColor colour = alarmColour((first ? Alarm1 : Alarm2).Enabled, days);
+        for (Label *l : first ? std::initializer_list<Label *>{lblAlarm1, lblTimeAlarm1, lblSnoozeAlarm1}
+                              : std::initializer_list<Label *>{lblAlarm2, lblTimeAlarm2, lblSnoozeAlarm2})
+            l->setFontColour(colour);
+        break;
+    }
+    case avPage1:
+    case avPage2: {
+        const TAlarm &a = command == avPage1 ? Alarm1 : Alarm2;
+        lblAlarmAlarm->setCaption(command == avPage1 ? "@larm 1" : "@larm 2");
+        lblAlarmTime->setCaption(formatDateTime("hh:nn", a.Time));
+        lblAlarmHour->setCaption(formatDateTime("hh", a.Time));
+        lblAlarmMin->setCaption(formatDateTime("nn", a.Time));
+        lblAlarmONOFF->setCaption(a.Enabled ? "==> OFF" : "==> ON");
+        lblAlarmONOFF->setFontColour(a.Enabled ? clRed : clLime);
+        lblAlarmAlarm->setFontColour(alarmColour(a.Enabled, days));
+        lblAlarmTime->setFontColour(alarmColour(a.Enabled, days));
+        break;
+    }
+    case avDaysColour:
+        rgAlarmDays->setFontColour(alarmDayColour(days));
+        break;
+    case avEditHour:
+    case avEditMinute: {
+        const bool hour = command == avEditHour;
+        lblAlarmHour->setBackground(hour ? clNavy : clBlack);
+        lblAlarmMin->setBackground(hour ? clBlack : clNavy);
+        for (Label *l : {lblAlarmHour, lblAlarmSep, lblAlarmMin})
+            l->setFontColour(alarmDayColour(days));
+        break;
+    }
+    case avToggleBrightness:
+        lblBrightness->toggle();
+        break;
+    case avToggleDisplayPage:
+        for (Control *c : std::initializer_list<Control *>{lblAlarmAlarm, lblAlarmTime, lblAlarmONOFF, lblDisplay})
+            c->toggle();
+        break;
+    case avToggleTimeEditor:
+        for (Control *c : std::initializer_list<Control *>{rgAlarmDays, lblAlarmHour, lblAlarmSep, lblAlarmMin})
+            c->toggle();
+        UpdateAlarmView(avEditHour, days);
+        break;
+    case avToggleDaysList:
+        rgAlarmDays->setItemIndex(std::min<int>(days, rgAlarmDays->count() - 1));
+        UpdateAlarmView(avDaysColour, std::uint8_t(rgAlarmDays->itemIndex()));
+        for (Control *c : std::initializer_list<Control *>{lblAlarmTime, lblAlarmONOFF, rgAlarmDays})
+            c->toggle();
+        break;
+    default:
+        break;   // codes outside the table draw nothing
+    }
+}

@@ -1,0 +1,42 @@
+// The one-second clock tick: refreshes the clock page and counts the sleep timer down.
+#include "app/TfrmMain.h"
+#include "controller/sleep_tick_count.h"
+#include "platform/datetime.h"
+
+using namespace platform;
+
+std::uint16_t SleepTickCount = 0;
+
+namespace {
+// One displayed minute of sleep time passes every this many ticks.
+constexpr int kTicksPerSleepStep = 5;
+}
+
+void TfrmMain::tmMainTimer()
+{
+    switch (State) {
+    case tsClock:
+    case tsClockRadio:
+    case tsClockRadioAlarm:
+    case tsClockRadioSleeptimer:
+        break;
+    default:
+        return;   // the settings menu and the weather pages keep the last refresh
+    }
+
+    lblDate->setCaption(formatDateTime("dddddd", now()));
+    lblHourMinute->setCaption(formatDateTime("hh:nn", now()));
+    lblSecond->setCaption(formatDateTime(":ss", now()));
+
+    if (State != tsClockRadioSleeptimer)
+        return;
+    ++SleepTickCount;
+    if (SleepTickCount % kTicksPerSleepStep != 0)
+        return;
+    SleepTickCount = 0;
+    --SleepTime;
+    if (SleepTime != 0)
+        lblTimeLeft->setCaption(QString("Time left: %1'").arg(SleepTime));
+    else
+        btnRETURN->performClick();
+}

@@ -1,0 +1,75 @@
+// The main window: caption, place, size, scrolled client area, then start-up.
+#include "app/TfrmMain.h"
+#include "platform/colors.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kClientSize{857, 593};      // right of the photograph, bottom of the screen
+constexpr QSize kOuterSize{870, 640};
+constexpr QPoint kPlace{248, 165};
+
+QByteArray resource(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void initAssets() { Q_INIT_RESOURCE(assets); }
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
+{
+    initAssets();
+    setObjectName("frmMain");
+    setWindowTitle("Harlon Pell - v1.00");
+    setWindowIcon(QIcon(":/assets/harlonpell.png"));
+    setFont(platform::defaultFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::clBtnFace);
+    pal.setColor(QPalette::WindowText, platform::clWindowText);
+    pal.setColor(QPalette::Button, platform::clBtnFace);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // The contents keep their places whatever the window's size; a smaller
+    // window scrolls them.
+    scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(false);
+    client = new QWidget;
+    client->setObjectName("client");
+    client->setFixedSize(kClientSize);
+    client->setAutoFillBackground(true);
+    scroller->setWidget(client);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    remotePicture = std::make_unique<platform::JpegImage>(resource(":/assets/remote.jpg"), "remote.jpg");
+    satellitePicture =
+        std::make_unique<platform::JpegImage>(resource(":/assets/satellite.jpg"), "satellite.jpg");
+
+    createInstruments();
+    createClockPage();
+    createAlarmPage();
+    createWeatherPage();
+    wireEvents();
+
+    move(kPlace);
+    resize(kOuterSize);
+
+    // An error in start-up is reported and the window opens all the same.
+    platform::guarded([this] { FormCreate(); });
+    setTabOrderAndFocus();
+}
+
+TfrmMain::~TfrmMain() = default;

@@ -13,3 +13,11 @@ void setProgramFileName(const QString &path);
 void processMessages();
 
 } // namespace platform
+
+namespace platform {
+
+// path with the extension of its file name (from the last dot) replaced by
+// ext; a file name without a dot gets ext appended.
+QString changeFileExt(const QString &path, const QString &ext);
+
+} // namespace platform

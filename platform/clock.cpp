@@ -1,0 +1,83 @@
+// The system clock and the fake clock that tests move by hand.
+#include "platform/clock.h"
+#include "platform/timer.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QThread>
+#include <QCoreApplication>
+
+namespace platform {
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    SystemClock() { m_steady.start(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 steadyMs() const override { return m_steady.elapsed(); }
+    void sleep(int ms) override { QThread::msleep(ms > 0 ? ms : 0); }
+
+private:
+    QElapsedTimer m_steady;
+};
+
+Clock *g_clock = nullptr;
+
+} // namespace
+
+Clock &clock()
+{
+    static SystemClock system;
+    return g_clock ? *g_clock : system;
+}
+
+void setClock(Clock *c) { g_clock = c; }
+
+FakeClock::FakeClock(const QDateTime &start) : m_start(start) {}
+
+FakeClock::~FakeClock()
+{
+    if (g_clock == this)
+        g_clock = nullptr;
+}
+
+QDateTime FakeClock::now() const { return m_start.addMSecs(m_steady + m_wallOffset); }
+
+void FakeClock::setNow(const QDateTime &t) { m_wallOffset = m_start.msecsTo(t) - m_steady; }
+
+void FakeClock::sleep(int ms)
+{
+    // A blocked thread misses nothing: what fell due meanwhile waits in the
+    // event queue and runs at the next pass of the loop.
+    m_steady += ms > 0 ? ms : 0;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { fireDueTimers(); },
+                                  Qt::QueuedConnection);
+}
+
+void FakeClock::advance(qint64 ms)
+{
+    const qint64 target = m_steady + ms;
+    for (;;) {
+        Timer *next = nullptr;
+        for (Timer *t : Timer::all())
+            if (t->dueAt() >= 0 && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt()))
+                next = t;
+        if (!next)
+            break;
+        m_steady = std::max(m_steady, next->dueAt());
+        next->fireIfDue();
+    }
+    m_steady = target;
+}
+
+void FakeClock::fireDueTimers()
+{
+    const QList<Timer *> timers = Timer::all();
+    for (Timer *t : timers)
+        if (Timer::all().contains(t))
+            t->fireIfDue();
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+// The device model: states, displays, day rules, alarms and their colours.
+#pragma once
+
+#include "platform/datetime.h"
+#include <QColor>
+#include <QStringList>
+#include <cstdint>
+
+// The device state; the names are also the items of the state mirror.
+enum TState : std::uint8_t {
+    tsClock,
+    tsClockAlarm1,
+    tsClockAlarm2,
+    tsDisplay,
+    tsClockRadio,
+    tsClockRadioAlarm,
+    tsClockRadioSleeptimer,
+    tsWeather,
+    tsRadio,        // declared, never entered
+    tsRadioTempo,   // declared, never entered
+    tsConfig,       // declared, never entered
+};
+
+// The page or cursor position shown; the names are also the items of the display mirror.
+enum TDisplay : std::uint8_t {
+    tdClock,
+    tdClockRadio,
+    tdWeather,
+    tdWeatherSat,
+    tdWeather7J,
+    tdRadio,        // declared, never entered
+    tdAlarm,
+    tdDays,
+    tdHour,
+    tdMinute,
+    tdDisplay,
+    tdBrightness,
+};
+
+// An alarm's day rule; the value is the item index in the day-rule list.
+enum TAlarmDays : std::uint8_t {
+    adRunOnce,
+    adWeekend,
+    adMondayToFriday,
+    adMondayToSaturday,
+    adAllDays,
+};
+
+struct TAlarm {
+    bool Enabled = false;
+    TDateTime Time = 0;      // time of day only: 0 <= Time < 1
+    std::uint8_t Days = adRunOnce;   // a TAlarmDays value; the file may hold up to 255
+    bool Ringing = false;
+};
+
+extern const QStringList StateNames;     // item texts of the state mirror
+extern const QStringList DisplayNames;   // item texts of the display mirror
+extern const QStringList AlarmDayNames;  // item texts of the day-rule list
+
+constexpr int AlarmDayCount = 5;
+extern const QColor AlarmDayColours[AlarmDayCount];
+extern const QColor AlarmOffColour;
+
+// The colour of a day rule; a value past the table, possible only from a
+// hand-edited preferences file, shows as the off colour.
+QColor alarmDayColour(std::uint8_t days);
+// The indicator colour of an alarm: its rule's colour when on, else the off colour.
+QColor alarmColour(bool enabled, std::uint8_t days);
