@@ -13,11 +13,12 @@ def land_mask(region, step, resolution="i"):
     lakes count as land so the ground does not come out speckled.
     """
     west, east, south, north = region
+    # GMT leaves a history file where it runs, so it runs in the scratch folder.
     with tempfile.TemporaryDirectory() as tmp:
         grid = Path(tmp) / "land.nc"
         subprocess.run(["gmt", "grdlandmask", f"-R{west}/{east}/{south}/{north}", f"-I{step}", "-r",
-                        f"-D{resolution}", "-N0/1/1/1/1", f"-G{grid}"], check=True)
-        raw = subprocess.run(["gmt", "grd2xyz", str(grid), "-ZTLc"], check=True,
+                        f"-D{resolution}", "-N0/1/1/1/1", f"-G{grid}"], check=True, cwd=tmp)
+        raw = subprocess.run(["gmt", "grd2xyz", str(grid), "-ZTLc"], check=True, cwd=tmp,
                              capture_output=True).stdout
     rows, cols = round((north - south) / step), round((east - west) / step)
     return np.frombuffer(raw, dtype=np.int8).reshape(rows, cols).astype(np.float64)
