@@ -96,8 +96,8 @@ void TestArtwork::picturesAreBaselineJpegs_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("remote photograph") << ":/remote.jpg" << QSize(612, 1440);
-    QTest::newRow("satellite picture") << ":/satellite.jpg" << QSize(290, 229);
+    QTest::newRow("remote photograph") << ":/assets/remote.jpg" << QSize(612, 1440);
+    QTest::newRow("satellite picture") << ":/assets/satellite.jpg" << QSize(290, 229);
 }
 
 void TestArtwork::picturesAreBaselineJpegs()
@@ -137,7 +137,7 @@ void TestArtwork::keyFacesFillTheirZones_data()
 void TestArtwork::keyFacesFillTheirZones()
 {
     QFETCH(QRect, zone);
-    const QImage photo = QImage::fromData(resource(":/remote.jpg"), "JPEG");
+    const QImage photo = QImage::fromData(resource(":/assets/remote.jpg"), "JPEG");
     QVERIFY(!photo.isNull());
     // The arcs' slanted sides sit inside their zone's corners, so allow some slack.
     constexpr int Slack = 16;
@@ -198,7 +198,7 @@ void TestArtwork::glyphs()
 
 void TestArtwork::icon()
 {
-    const QImage icon(":/icon.bmp");
+    const QImage icon(":/assets/harlonpell.png");
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
     for (int i = 0; i < 32; ++i) {

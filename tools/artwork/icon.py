@@ -2,6 +2,7 @@
 import sys
 
 import numpy as np
+from PIL import Image
 
 import bmp16
 import landmask as L
@@ -33,5 +34,13 @@ def rows():
     return out
 
 
+def image(letters):
+    """A 4-bit palette PNG image of the rows, on the bitmaps' sixteen colours."""
+    img = Image.new("P", (SIZE, SIZE))
+    img.putpalette([v for rgb in bmp16.PALETTE.values() for v in rgb])
+    img.putdata([bmp16.INDEX[letter] for line in letters for letter in line])
+    return img
+
+
 if __name__ == "__main__":
-    bmp16.write(sys.argv[1], rows())
+    image(rows()).save(sys.argv[1], "PNG", bits=4)
