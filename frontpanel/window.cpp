@@ -22,9 +22,10 @@ QByteArray resource(const QString &path)
     return f.readAll();
 }
 
-void initAssets() { Q_INIT_RESOURCE(assets); }
-
 } // namespace
+
+// Outside any namespace: the resource initialiser is a global function.
+static void initAssets() { Q_INIT_RESOURCE(assets); }
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {

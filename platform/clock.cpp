@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
-#include <QCoreApplication>
 
 namespace platform {
 
@@ -51,9 +50,7 @@ void FakeClock::sleep(int ms)
     // A blocked thread misses nothing: what fell due meanwhile waits in the
     // event queue and runs at the next pass of the loop.
     m_steady += ms > 0 ? ms : 0;
-    if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { fireDueTimers(); },
-                                  Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&m_context, [this] { fireDueTimers(); }, Qt::QueuedConnection);
 }
 
 void FakeClock::advance(qint64 ms)

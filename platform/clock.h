@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 
 namespace platform {
 
@@ -44,6 +45,7 @@ public:
 
 private:
     QDateTime m_start;
+    QObject m_context;                       // drops queued firings when the clock goes
     qint64 m_steady = 0;
     qint64 m_wallOffset = 0;
 };
