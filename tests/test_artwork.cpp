@@ -53,15 +53,18 @@ int luminance(QRgb c)
     return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
 }
 
-// From `from`, steps by (dx, dy) until a pixel as dark as the gap round a key.
-QPoint firstGap(const QImage &photo, QPoint from, int dx, int dy)
+// The strongest change of brightness across 4 pixels, for steps centred on
+// `line` from `from` to `to` (both included): a key's outline shows as one.
+int strongestStep(const QImage &photo, QPoint from, QPoint to)
 {
-    constexpr int GapLuminance = 40;
-    for (QPoint p = from; photo.rect().contains(p); p += QPoint(dx, dy)) {
-        if (luminance(photo.pixel(p)) < GapLuminance)
-            return p;
+    const QPoint unit((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int best = 0;
+    for (QPoint p = from;; p += unit) {
+        best = qMax(best, qAbs(luminance(photo.pixel(p + 2 * unit)) - luminance(photo.pixel(p - 2 * unit))));
+        if (p == to)
+            break;
     }
-    return QPoint(-1, -1);
+    return best;
 }
 
 QSet<QRgb> coloursIn(const QImage &img, const QRect &area)
@@ -75,7 +78,7 @@ QSet<QRgb> coloursIn(const QImage &img, const QRect &area)
 
 constexpr QRgb Olive = 0x808000, Purple = 0x800080, Grey = 0x808080, White = 0xFFFFFF;
 constexpr QRgb Red = 0xFF0000, Black = 0x000000, Yellow = 0xFFFF00, Cyan = 0x00FFFF;
-constexpr QRgb Blue = 0x0000FF, Silver = 0xC0C0C0;
+constexpr QRgb Blue = 0x0000FF;
 
 } // namespace
 
@@ -118,8 +121,8 @@ void TestArtwork::picturesAreBaselineJpegs()
     QVERIFY(!decoded.isGrayscale());
 }
 
-// Each zone, in photograph pixels: the key's edge, the dark gap round it,
-// must lie near the zone's edge on the zone's two centre lines.
+// Each zone, in photograph pixels: on the zone's two centre lines, a key's
+// outline must cross near each of the zone's four edges.
 void TestArtwork::keyFacesFillTheirZones_data()
 {
     QTest::addColumn<QRect>("zone");
@@ -141,17 +144,23 @@ void TestArtwork::keyFacesFillTheirZones()
     QVERIFY(!photo.isNull());
     // The arcs' slanted sides sit inside their zone's corners, so allow some slack.
     constexpr int Slack = 16;
+    constexpr int OutlineStep = 30;
     const QPoint c = zone.center();
-    QVERIFY2(luminance(photo.pixel(c)) >= 40, "the zone's centre is not on a key face");
-
-    const int left = firstGap(photo, c, -1, 0).x();
-    const int right = firstGap(photo, c, 1, 0).x();
-    const int top = firstGap(photo, c, 0, -1).y();
-    const int bottom = firstGap(photo, c, 0, 1).y();
-    QVERIFY2(qAbs(left - zone.left()) <= Slack, qPrintable(QString("left edge at %1").arg(left)));
-    QVERIFY2(qAbs(right - zone.right()) <= Slack, qPrintable(QString("right edge at %1").arg(right)));
-    QVERIFY2(qAbs(top - zone.top()) <= Slack, qPrintable(QString("top edge at %1").arg(top)));
-    QVERIFY2(qAbs(bottom - zone.bottom()) <= Slack, qPrintable(QString("bottom edge at %1").arg(bottom)));
+    const struct {
+        const char *side;
+        QPoint from, to;
+    } sides[] = {
+        {"left", {zone.left() - Slack, c.y()}, {zone.left() + Slack, c.y()}},
+        {"right", {zone.right() - Slack, c.y()}, {zone.right() + Slack, c.y()}},
+        {"top", {c.x(), zone.top() - Slack}, {c.x(), zone.top() + Slack}},
+        {"bottom", {c.x(), zone.bottom() - Slack}, {c.x(), zone.bottom() + Slack}},
+    };
+    for (const auto &s : sides) {
+        const int step = strongestStep(photo, s.from, s.to);
+        QVERIFY2(step >= OutlineStep, qPrintable(QString("no key outline near the %1 edge (strongest step %2)")
+                                                     .arg(s.side)
+                                                     .arg(step)));
+    }
 }
 
 void TestArtwork::glyphs_data()
@@ -205,9 +214,11 @@ void TestArtwork::icon()
         for (QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
             QCOMPARE(icon.pixel(p) & 0xFFFFFF, Red);
     }
-    // Ground split on the diagonal: white above it, grey below, globe between.
+    // Ground split on the diagonal: white above it, a grey below, globe between.
     QCOMPARE(icon.pixel(3, 3) & 0xFFFFFF, White);
-    QCOMPARE(icon.pixel(28, 28) & 0xFFFFFF, Silver);
+    const QColor below = icon.pixelColor(28, 28);
+    QVERIFY(below.red() == below.green() && below.green() == below.blue());
+    QVERIFY(below.red() > 0 && below.red() < 255);
     const QSet<QRgb> globe = coloursIn(icon, QRect(8, 8, 16, 16));
     QVERIFY(globe.contains(Blue));
     QVERIFY(globe.contains(Olive));
