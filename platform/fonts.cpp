@@ -1,0 +1,39 @@
+// The embedded Liberation Sans faces, registered once and handed out by pixel size.
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// The resource lives in a static library, so it has to be pulled in by name.
+static void initFontResources() { Q_INIT_RESOURCE(fonts); }
+
+namespace platform {
+
+namespace {
+
+QString embeddedFamily()
+{
+    static const QString family = [] {
+        initFontResources();
+        const int regular = QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf");
+        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
+        return QFontDatabase::applicationFontFamilies(regular).value(0, QStringLiteral("Liberation Sans"));
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont arialFont(int pixels, bool bold)
+{
+    QFont font(embeddedFamily());
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // Unhinted outlines measure the same on every machine, whatever its font settings.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont defaultFont() { return arialFont(11, false); }
+
+} // namespace platform

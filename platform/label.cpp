@@ -1,0 +1,119 @@
+// Label: opaque background, caption in its font and colour, optional sizing to the text.
+#include "platform/label.h"
+#include "platform/panel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <climits>
+
+namespace platform {
+
+Label::Label(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+             const QFont &font, const QColor &fontColour, const QColor &background)
+    : QWidget(parent), Control(this), m_caption(caption), m_fontColour(fontColour), m_background(background)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+    setFont(font);
+}
+
+void Label::setCaption(const QString &text)
+{
+    if (text == m_caption)
+        return;
+    m_caption = text;
+    adjustSize();
+    update();
+}
+
+void Label::setFontColour(const QColor &c)
+{
+    m_fontColour = c;
+    update();
+}
+
+QColor Label::background() const
+{
+    if (m_background.isValid())
+        return m_background;
+    QWidget *parent = parentWidget();
+    if (auto *panel = qobject_cast<Panel *>(parent))
+        return panel->colour();
+    return (parent ? parent : this)->palette().color(QPalette::Window);
+}
+
+void Label::setBackground(const QColor &c)
+{
+    m_background = c;
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    adjustSize();
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    adjustSize();
+    update();
+}
+
+void Label::setCentred(bool on)
+{
+    m_centred = on;
+    update();
+}
+
+void Label::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    visibilityChanged();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background());
+    p.setFont(font());
+    p.setPen(m_fontColour);
+    const int flags = Qt::AlignTop | (m_centred ? Qt::AlignHCenter : Qt::AlignLeft)
+                      | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    p.drawText(rect(), flags, m_caption);
+}
+
+void Label::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange)
+        adjustSize();
+    QWidget::changeEvent(e);
+}
+
+void Label::adjustSize()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics fm(font());
+    QSize size;
+    if (m_wordWrap) {
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2),
+                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+        size = QSize(width(), wrapped.height());
+    } else if (align() == Align::Top || align() == Align::Bottom) {
+        size = QSize(width(), fm.height());     // the parent decides the width
+    } else {
+        size = QSize(fm.horizontalAdvance(m_caption), fm.height());
+    }
+    if (size == this->size())
+        return;
+    resize(size);
+    if (align() != Align::None) {
+        if (auto *panel = qobject_cast<Panel *>(parentWidget()))
+            panel->realign();
+    }
+}
+
+} // namespace platform

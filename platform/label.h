@@ -32,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *) override;     // a new font re-measures the text
 
 private:
     void adjustSize();

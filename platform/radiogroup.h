@@ -12,7 +12,9 @@ class RadioItem;
 // Items are spread over the height below the caption line: each is
 // (width - 10) wide, 8 pixels from the left, (height - textHeight - 5) / n
 // high, the first starting textHeight + 1 + half the remainder from the top.
-// A click on an item selects it; that is all a click does.
+// A click on an item selects it; that is all a click does. setItemIndex(-1)
+// clears the selection; any other index outside the items is ignored and the
+// selection stays as it was.
 class RadioGroup : public QWidget, public Control {
     Q_OBJECT
 public:

@@ -1,0 +1,136 @@
+// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, and the decode-once cache.
+#include "platform/jpegimage.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTest>
+
+using platform::JpegError;
+using platform::JpegImage;
+using platform::decodeJpeg;
+
+namespace {
+
+// A 32 x 16 picture: red, green, blue and white quarters, left to right.
+QImage quarters()
+{
+    QImage image(32, 16, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 8, 16, Qt::red);
+    p.fillRect(8, 0, 8, 16, Qt::green);
+    p.fillRect(16, 0, 8, 16, Qt::blue);
+    p.fillRect(24, 0, 8, 16, Qt::white);
+    return image;
+}
+
+QByteArray encode(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+int markerAt(const QByteArray &jpeg, char marker)
+{
+    return jpeg.indexOf(QByteArray("\xFF", 1) + marker);
+}
+
+// Where the entropy-coded data of the (single) scan begins.
+int scanStart(const QByteArray &jpeg)
+{
+    const int sos = markerAt(jpeg, '\xDA');
+    const int length = (uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]);
+    return sos + 2 + length;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class TestJpeg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesAGoodPicture()
+    {
+        const QImage image = decodeJpeg(encode(quarters()), "quarters.jpg");
+        QCOMPARE(image.size(), QSize(32, 16));
+        const std::pair<int, QColor> samples[] = {
+            {3, Qt::red}, {11, Qt::green}, {19, Qt::blue}, {28, Qt::white}};
+        for (const auto &[x, colour] : samples) {
+            for (int y : {2, 13})
+                QVERIFY2(near(image.pixelColor(x, y), colour),
+                         qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+        }
+    }
+
+    void decodesAGreyscalePictureAsColour()
+    {
+        QImage grey(10, 6, QImage::Format_Grayscale8);
+        grey.fill(200);
+        const QImage image = decodeJpeg(encode(grey), "grey.jpg");
+        QCOMPARE(image.size(), QSize(10, 6));
+        QVERIFY(near(image.pixelColor(5, 3), QColor(200, 200, 200), 4));
+    }
+
+    void refusesDamagedData_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = encode(quarters());
+        const int scan = scanStart(good);
+
+        QByteArray eoiInScan = good;
+        eoiInScan.replace((scan + good.size()) / 2, 2, QByteArray("\xFF\xD9", 2));
+        QByteArray zeroWidth = good;
+        const int sof = markerAt(good, '\xC0');
+        zeroWidth[sof + 7] = 0;
+        zeroWidth[sof + 8] = 0;
+
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("this is not a picture at all, only some text");
+        QTest::newRow("header only") << good.left(scan);
+        QTest::newRow("cut in the scan") << good.left((scan + good.size()) / 2);
+        QTest::newRow("end marker missing") << good.left(good.size() - 2);
+        QTest::newRow("end marker inside the scan") << eoiInScan;
+        QTest::newRow("zero width") << zeroWidth;
+    }
+
+    void refusesDamagedData()
+    {
+        QFETCH(QByteArray, data);
+        try {
+            decodeJpeg(data, "damaged.jpg");
+            QFAIL("no JpegError");
+        } catch (const JpegError &e) {
+            QVERIFY2(QString(e.what()).contains("damaged.jpg"), e.what());
+        }
+    }
+
+    void jpegImageDecodesOnceOnDemand()
+    {
+        JpegImage picture(encode(quarters()), "quarters.jpg");
+        QVERIFY(!picture.decoded());
+        const QImage *first = &picture.image();
+        QVERIFY(picture.decoded());
+        QCOMPARE(first->size(), QSize(32, 16));
+        // The kept result is handed out again, not a fresh decode.
+        QCOMPARE(picture.image().constBits(), first->constBits());
+    }
+
+    void jpegImageReportsDamageEachTime()
+    {
+        JpegImage picture(encode(quarters()).left(200), "cut.jpg");
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
+        QVERIFY(!picture.decoded());
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJpeg)
+#include "test_jpeg.moc"
