@@ -12,8 +12,9 @@ void TfrmMain::UpdateAlarmView(TAlarmViewCommand command, std::uint8_t days)
     case avTopLine2: {
         const bool first = command == avTopLine1;
         const QColor colour = alarmColour((first ? Alarm1 : Alarm2).Enabled, days);
-        for (Label *l : first ? std::initializer_list<Label *>{lblAlarm1, lblTimeAlarm1, lblSnoozeAlarm1}
-                              : std::initializer_list<Label *>{lblAlarm2, lblTimeAlarm2, lblSnoozeAlarm2})
+        Label *const indicator1[] = {lblAlarm1, lblTimeAlarm1, lblSnoozeAlarm1};
+        Label *const indicator2[] = {lblAlarm2, lblTimeAlarm2, lblSnoozeAlarm2};
+        for (Label *l : first ? indicator1 : indicator2)
             l->setFontColour(colour);
         break;
     }

@@ -96,13 +96,20 @@ void RadioGroup::setItemIndex(int index)
     if (index < -1 || index >= m_items.size() || index == m_index)
         return;
     m_index = index;
-    update();
+    repaintItems();
 }
 
 void RadioGroup::setFontColour(const QColor &c)
 {
     m_fontColour = c;
-    update();
+    repaintItems();
+}
+
+// The items paint opaquely, so a repaint of the group alone would skip them.
+void RadioGroup::repaintItems()
+{
+    for (RadioItem *item : std::as_const(m_buttons))
+        item->update();
 }
 
 QRect RadioGroup::itemRect(int index) const

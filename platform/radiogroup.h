@@ -37,6 +37,7 @@ protected:
 
 private:
     friend class RadioItem;
+    void repaintItems();
     QString m_caption;
     QStringList m_items;
     QList<RadioItem *> m_buttons;

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick faketime
+  xvfb xauth xdotool x11-utils imagemagick faketime python3 python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 """Start in an empty folder, click POWER on the photograph, find the preferences written."""
 import sys
-from harness import Display, Program
+from harness import power_off, run_checks, session
+
+BINARY = sys.argv[1]
 
 EXPECTED = [
     "[Preferences]", "SleepTime=60", "SnoozeDelay=1",
@@ -9,14 +11,11 @@ EXPECTED = [
     "[Alarm2]", "Enabled=0", "Time=00:00:00", "Days=0",
 ]
 
-with Display() as display:
-    program = Program(display, sys.argv[1], env={"LC_ALL": "C"}).start()
-    try:
-        program.zone("POWER")
-        code = program.wait_exit()
-        assert code == 0, f"exit code {code}"
-        lines = program.ini().splitlines()
-        assert lines == EXPECTED, lines
-    finally:
-        program.close()
-print("1 passed, 0 failed")
+
+def power_writes_the_defaults_in_order():
+    with session(BINARY) as program:
+        power_off(program)
+        assert program.ini().splitlines() == EXPECTED, program.ini()
+
+
+run_checks([power_writes_the_defaults_in_order])

@@ -6,6 +6,7 @@ import tempfile
 import time
 
 TITLE = "Harlon Pell - v1.00"
+DOUBLE_CLICK_GAP = 0.6     # longer than the double-click interval
 
 # Centres of the key zones on the photograph and of the key buttons, in the
 # window's client coordinates.
@@ -18,6 +19,11 @@ BUTTONS = {
     "RETURN": (288, 108), "DOWN": (376, 148), "LEFT": (336, 108), "ENTER": (376, 108),
     "RIGHT": (416, 108), "UP": (376, 68), "POWER": (464, 108),
 }
+
+
+def settle():
+    """Gives the program time to handle the events a click sent it."""
+    time.sleep(0.3)
 
 
 def wait_for(predicate, timeout=20.0, what="condition"):
@@ -52,7 +58,7 @@ class Display:
 class Program:
     """The program copied into an empty folder, so its preferences file lies there."""
 
-    def __init__(self, display, binary, ini=None, env=None):
+    def __init__(self, display, binary, ini=None, env=None, app_env=None):
         self.folder = tempfile.mkdtemp(prefix="harlonpell-e2e-")
         self.binary = os.path.join(self.folder, "harlonpell")
         shutil.copy(binary, self.binary)
@@ -61,16 +67,23 @@ class Program:
             with open(self.ini_path, "w") as f:
                 f.write(ini)
         self.env = dict(os.environ, DISPLAY=display.name, QT_QPA_PLATFORM="xcb")
+        # The sanitizers must not count what the system libraries keep until exit.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+        self.env.setdefault("LSAN_OPTIONS", f"suppressions={suppressions}:print_suppressions=0")
         self.env.update(env or {})
+        self.app_env = dict(self.env, **(app_env or {}))
         self.process = None
         self.window = None
+        self.last_click = None
 
     def start(self):
-        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.env)
+        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.app_env)
         self.window = wait_for(self._find_window, what="the window")
         return self
 
     def _find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with code {self.process.returncode}")
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
                              env=self.env, capture_output=True, text=True).stdout.split()
         return out[0] if out else None
@@ -79,8 +92,12 @@ class Program:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def click(self, x, y, repeat=1):
+        # Two single clicks on one spot must not make a double-click.
+        if self.last_click and self.last_click[0] == (x, y):
+            time.sleep(max(0.0, DOUBLE_CLICK_GAP - (time.monotonic() - self.last_click[1])))
         self.xdotool("mousemove", "--window", self.window, str(x), str(y),
                      "click", "--repeat", str(repeat), "--delay", "80", "1")
+        self.last_click = ((x, y), time.monotonic())
 
     def press_and_release_elsewhere(self, x, y, to_x, to_y):
         self.xdotool("mousemove", "--window", self.window, str(x), str(y), "mousedown", "1",
@@ -92,8 +109,16 @@ class Program:
     def button(self, key, repeat=1):
         self.click(*BUTTONS[key], repeat=repeat)
 
-    def screenshot(self, path):
+    def screenshot(self):
+        """The window's client area as a PIL image."""
+        from PIL import Image
+        path = os.path.join(self.folder, "shot.png")
         subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
+        with Image.open(path) as image:
+            return image.convert("RGB")
+
+    def pixel(self, x, y):
+        return self.screenshot().getpixel((x, y))
 
     def wait_exit(self, timeout=20.0):
         return self.process.wait(timeout)
@@ -117,3 +142,43 @@ class Program:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def run_checks(checks):
+    """Runs each check, reports it, and exits non-zero when one failed."""
+    import sys
+    import traceback
+    failed = 0
+    for check in checks:
+        try:
+            check()
+            print(f"PASS {check.__name__}")
+        except Exception:
+            failed += 1
+            print(f"FAIL {check.__name__}")
+            traceback.print_exc()
+    print(f"{len(checks) - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+def session(binary, ini=None, app_env=None):
+    """A display and the started program, for one check."""
+    import contextlib
+
+    @contextlib.contextmanager
+    def started():
+        with Display() as display:
+            program = Program(display, binary, ini=ini, env={"LC_ALL": "C"}, app_env=app_env)
+            try:
+                yield program.start()
+            finally:
+                program.close()
+    return started()
+
+
+def power_off(program):
+    """Clicks POWER and returns the preferences the program wrote."""
+    program.zone("POWER")
+    code = program.wait_exit()
+    assert code == 0, f"exit code {code}"
+    return program.ini_values()
