@@ -29,8 +29,9 @@ QFont arialFont(int pixels, bool bold)
     QFont font(embeddedFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
-    // Unhinted outlines measure the same on every machine, whatever its font settings.
-    font.setHintingPreference(QFont::PreferNoHinting);
+    // Hinted advances are whole pixels, as the design measured its texts; set
+    // here, they do not depend on the machine's font settings.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

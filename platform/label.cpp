@@ -29,6 +29,8 @@ void Label::setCaption(const QString &text)
 
 void Label::setFontColour(const QColor &c)
 {
+    if (c == m_fontColour)
+        return;
     m_fontColour = c;
     update();
 }
