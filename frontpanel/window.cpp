@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/outersize.h"
 
 #include <QFile>
 #include <QIcon>
@@ -45,6 +46,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
     // window scrolls them.
     scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(false);
     client = new QWidget;
     client->setObjectName("client");
@@ -66,7 +68,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
     wireEvents();
 
     move(kPlace);
-    resize(kOuterSize);
+    platform::keepOuterSize(this, kOuterSize);
 
     // An error in start-up is reported and the window opens all the same.
     platform::guarded([this] { FormCreate(); });

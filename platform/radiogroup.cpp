@@ -3,7 +3,10 @@
 #include "platform/colors.h"
 
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace platform {
 
@@ -52,14 +55,23 @@ protected:
 
         p.setFont(m_group->font());
         p.setPen(m_group->m_fontColour);
-        p.drawText(rect().adjusted(kTextLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   m_group->m_items.at(m_index));
+        const QRect text = rect().adjusted(kTextLeft, 0, 0, 0);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_group->m_items.at(m_index));
+        if (m_group->hasFocus() && m_index == std::max(m_group->m_index, 0)) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = p.boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter, m_group->m_items.at(m_index))
+                             .adjusted(-1, 0, 1, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
 
     void mousePressEvent(QMouseEvent *e) override
     {
-        if (e->button() == Qt::LeftButton)
-            m_pressed = true;
+        if (e->button() != Qt::LeftButton)
+            return;
+        m_pressed = true;
+        m_group->setFocus(Qt::MouseFocusReason);
     }
 
     void mouseReleaseEvent(QMouseEvent *e) override
@@ -85,6 +97,7 @@ RadioGroup::RadioGroup(QWidget *parent, const QString &name, const QRect &geomet
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(geometry);
     setFont(font);
     for (int i = 0; i < m_items.size(); ++i)
@@ -98,6 +111,22 @@ void RadioGroup::setItemIndex(int index)
     m_index = index;
     repaintItems();
 }
+
+// Arrow keys move the selection within the list, as in any radio group.
+void RadioGroup::keyPressEvent(QKeyEvent *e)
+{
+    const int step = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left      ? -1
+                     : e->key() == Qt::Key_Down || e->key() == Qt::Key_Right ? 1
+                                                                             : 0;
+    if (step == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    setItemIndex(std::clamp(m_index + step, 0, int(m_items.size()) - 1));
+}
+
+void RadioGroup::focusInEvent(QFocusEvent *) { repaintItems(); }
+void RadioGroup::focusOutEvent(QFocusEvent *) { repaintItems(); }
 
 void RadioGroup::setFontColour(const QColor &c)
 {

@@ -2,7 +2,10 @@
 #include "form_fixture.h"
 #include "platform/colors.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 class StartupTest : public QObject {
@@ -125,6 +128,29 @@ private slots:
         QFile written(folder + "/harlonpell.Ini");
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().endsWith("Days=0\n"));
+    }
+
+    // The real report: a modal error box captioned with the application title.
+    void theErrorBoxNamesTheFile()
+    {
+        QTemporaryDir outer;
+        FormFixture f(morning, QByteArray(), outer.filePath("gone"));
+        platform::setErrorReporter(nullptr);
+        platform::setApplicationTitle("Harlon Pell");
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        f.form->btnPOWER->performClick();
+        QCOMPARE(title, QString("Harlon Pell"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY2(text.contains(f.iniPath()), qPrintable(text));
     }
 
     void aSecondPowerSavesNothing()

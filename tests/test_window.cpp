@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(m.focusWidget(), m.btnDOWN);   // RETURN comes first but is disabled
     }
 
+    // Tab skips the disabled RETURN and the hidden STOP, and reaches the mirrors.
+    void theTabOrder()
+    {
+        FormFixture f(at(2026, 12, 16, 9, 41, 7));
+        TfrmMain &m = *f.form;
+        m.show();
+        QApplication::setActiveWindow(&m);
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"btnDOWN", "btnLEFT", "btnENTER", "btnRIGHT", "btnUP", "btnPOWER", "rgStates",
+                                     "rgDisplays", "btnDOWN"}));
+    }
+
     void elementsAtStart()
     {
         FormFixture f(at(2026, 12, 16, 9, 41, 7));
