@@ -63,6 +63,24 @@ struct FormFixture {
     }
 };
 
+// Presses keys in turn, one letter each: U, D, L, R for the arrows, E ENTER,
+// T RETURN, S STOP.
+inline void press(TfrmMain &m, const QString &keys)
+{
+    for (QChar k : keys) {
+        switch (k.toLatin1()) {
+        case 'U': m.btnUPClick(); break;
+        case 'D': m.btnDOWNClick(); break;
+        case 'L': m.btnLEFTClick(); break;
+        case 'R': m.btnRIGHTClick(); break;
+        case 'E': m.btnENTERClick(); break;
+        case 'T': m.btnRETURNClick(); break;
+        case 'S': m.btnSTOPClick(); break;
+        default: qFatal("no key %c", k.toLatin1());
+        }
+    }
+}
+
 inline QDateTime at(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));

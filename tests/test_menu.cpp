@@ -38,25 +38,6 @@ QString expectedComposition(TDisplay d)
     }
 }
 
-void press(TfrmMain &m, char key)
-{
-    switch (key) {
-    case 'U': m.btnUPClick(); break;
-    case 'D': m.btnDOWNClick(); break;
-    case 'L': m.btnLEFTClick(); break;
-    case 'R': m.btnRIGHTClick(); break;
-    case 'E': m.btnENTERClick(); break;
-    case 'T': m.btnRETURNClick(); break;
-    case 'S': m.btnSTOPClick(); break;
-    }
-}
-
-void press(TfrmMain &m, const QString &keys)
-{
-    for (QChar k : keys)
-        press(m, k.toLatin1());
-}
-
 bool inMenu(TState s) { return s == tsClockAlarm1 || s == tsClockAlarm2 || s == tsDisplay; }
 
 QString hhnn(TDateTime t) { return QString("%1:%2").arg(formatDateTime("hh", t), formatDateTime("nn", t)); }
@@ -87,7 +68,7 @@ private slots:
         FormFixture f(noon, ini);
         TfrmMain &m = *f.form;
         for (int i = 0; i < keys.size(); ++i) {
-            press(m, keys[i].toLatin1());
+            press(m, keys[i]);
             QCOMPARE(int(m.State), states[i]);
             QCOMPARE(m.pnAlarm->isHidden(), !inMenu(m.State));
             QCOMPARE(m.pnDisplay->isHidden(), inMenu(m.State));
@@ -177,7 +158,7 @@ private slots:
             const bool closesList = k == 'L' && m.Display == tdDays;
             const qint64 due = m.Alarm1Timer->dueAt();
             f.clock.setNow(f.clock.now().addSecs(3600));
-            press(m, k.toLatin1());
+            press(m, k);
             armed += m.Alarm1Timer->dueAt() != due;
             closes += closesList;
             QCOMPARE(m.Alarm1Timer->dueAt() != due, closesList && m.State == tsClockAlarm1);
@@ -280,7 +261,7 @@ private slots:
             TfrmMain &m = *f.form;
             press(m, "DR");
             QCOMPARE(m.Display, tdBrightness);
-            press(m, key);
+            press(m, QString(key));
             const int expected = key == 'U' ? afterUp : afterDown;
             QCOMPARE(int(m.Brightness), expected);
             QCOMPARE(m.lblBrightnessControl->caption(), QString("Light: %1").arg(expected));
@@ -296,7 +277,7 @@ private slots:
         const char keys[] = "UDLRETS";
         for (int step = 0; step < 3000; ++step) {
             const char key = m.State == tsClock ? (random.bounded(2) ? 'U' : 'D') : keys[random.bounded(7)];
-            press(m, key);
+            press(m, QString(key));
             QVERIFY(m.State == tsClock || inMenu(m.State));
             QCOMPARE(visiblePageElements(m), expectedComposition(m.Display));
             QCOMPARE(m.pnAlarm->isHidden(), !inMenu(m.State));

@@ -103,8 +103,7 @@ private slots:
         QFETCH(int, state);
         FormFixture f(onWeekday(4, 7, 29, 50), alarmIni(1, 0));
         TfrmMain &m = *f.form;
-        for (QChar k : keys)
-            k == 'U' ? m.btnUPClick() : k == 'R' ? m.btnRIGHTClick() : m.btnENTERClick();
+        press(m, keys);
         f.clock.advance(10000);
         QCOMPARE(int(m.State), state);
         QVERIFY(!m.Alarm1.Ringing);
@@ -195,8 +194,7 @@ private slots:
         TfrmMain &m = *f.form;
         f.clock.advance(1000);
         m.lblTimeLeft->show();
-        for (QChar k : keys)
-            k == 'E' ? m.btnENTERClick() : m.btnRETURNClick();
+        press(m, keys);
         QCOMPARE(m.State, tsClock);
         QCOMPARE(m.Display, tdClock);
         QCOMPARE(int(m.SleepTime), sleepTime);

@@ -35,25 +35,24 @@ private slots:
 
     void theClockRunsOnlyOnTheClockScreens_data()
     {
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("refreshed");
-        QTest::newRow("clock") << QStringList{} << true;
-        QTest::newRow("radio") << QStringList{"Right"} << true;
-        QTest::newRow("sleep timer") << QStringList{"Enter"} << true;
-        QTest::newRow("alarm 1 page") << QStringList{"Up"} << false;
-        QTest::newRow("alarm 2 page") << QStringList{"Up", "Up"} << false;
-        QTest::newRow("display page") << QStringList{"Down"} << false;
-        QTest::newRow("weather") << QStringList{"Right", "Enter"} << false;
+        QTest::newRow("clock") << "" << true;
+        QTest::newRow("radio") << "R" << true;
+        QTest::newRow("sleep timer") << "E" << true;
+        QTest::newRow("alarm 1 page") << "U" << false;
+        QTest::newRow("alarm 2 page") << "UU" << false;
+        QTest::newRow("display page") << "D" << false;
+        QTest::newRow("weather") << "RE" << false;
     }
 
     void theClockRunsOnlyOnTheClockScreens()
     {
-        QFETCH(QStringList, keys);
+        QFETCH(QString, keys);
         QFETCH(bool, refreshed);
         FormFixture f(start);
         TfrmMain &m = *f.form;
-        for (const QString &k : keys)
-            k == "Right" ? m.btnRIGHTClick() : k == "Enter" ? m.btnENTERClick() : k == "Up" ? m.btnUPClick() : m.btnDOWNClick();
+        press(m, keys);
         f.clock.advance(1000);
         QCOMPARE(m.lblSecond->caption(), refreshed ? QString(":31") : QString(":30"));
         f.clock.advance(30000);

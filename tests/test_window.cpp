@@ -210,8 +210,7 @@ private slots:
         QFETCH(QColor, colour);
         FormFixture f(at(2026, 12, 16, 9, 41, 7));
         TfrmMain &m = *f.form;
-        for (QChar k : keys)
-            k == 'R' ? m.btnRIGHTClick() : k == 'E' ? m.btnENTERClick() : k == 'U' ? m.btnUPClick() : m.btnLEFTClick();
+        press(m, keys);
         const QImage shot = m.client->grab().toImage();
         const QColor actual = shot.pixelColor(point);
         if (colour.isValid())
