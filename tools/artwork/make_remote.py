@@ -75,9 +75,9 @@ def build_scene(xs, ys, keys, masks):
     rng = np.random.default_rng(SEED)
     mottle = fractal_noise(rng, xs.shape[1], xs.shape[0], 6, 5)
     albedo *= (1.0 + 0.025 * mottle)[..., None]
-    spec = np.zeros(xs.shape, dtype=np.float32)
+    gloss = np.zeros(xs.shape, dtype=np.float32)
     shine = np.full(xs.shape, 8.0, dtype=np.float32)
-    _set(albedo, spec, shine, body, "body")
+    _set(albedo, gloss, shine, body, "body")
     height += 0.8 * logo_paint * body
     keys_cov = np.zeros(xs.shape, dtype=np.float32)
     slit = np.zeros(xs.shape, dtype=np.float32)
@@ -92,17 +92,17 @@ def build_scene(xs, ys, keys, masks):
         keys_cov = np.maximum(keys_cov, cov)
         # The narrow gap between key and body is too deep for light to reach its floor.
         slit = np.maximum(slit, np.clip((2.5 - sd) * S, 0, 1) * np.clip(sd * S + 0.5, 0, 1))
-        _set(albedo, spec, shine, cov, key.material)
+        _set(albedo, gloss, shine, cov, key.material)
     on_body = body * (1 - keys_cov)
     _mix(albedo, key_paint * keys_cov, KEY_PAINT)
     _mix(albedo, dark_paint * keys_cov, DARK_PAINT)
     _mix(albedo, label_paint * on_body, BODY_PAINT)
     _mix(albedo, logo_paint * on_body, LOGO)
-    spec += 0.5 * logo_paint * on_body
+    gloss += 0.5 * logo_paint * on_body
     # Soft-touch grain of the moulded plastic, and a little dust that no photo shoot escapes.
     height += 0.05 * fractal_noise(rng, xs.shape[1], xs.shape[0], 300, 2) * body
     sprinkle_dust(albedo, body, rng)
-    return height, albedo, spec, shine, body, keys_cov, slit
+    return height, albedo, gloss, shine, body, keys_cov, slit
 
 
 def sprinkle_dust(albedo, body, rng, count=45):
@@ -119,10 +119,10 @@ def sprinkle_dust(albedo, body, rng, count=45):
         _mix(albedo[y0:y0 + cover.shape[0], x0:x0 + cover.shape[1]], cover, (0.62, 0.61, 0.59))
 
 
-def _set(albedo, spec, shine, weight, material):
+def _set(albedo, gloss, shine, weight, material):
     colour, strength, shininess = MATERIALS[material]
     _mix(albedo, weight, colour)
-    spec += (strength - spec) * weight
+    gloss += (strength - gloss) * weight
     shine += (shininess - shine) * weight
 
 
@@ -130,7 +130,7 @@ def _mix(albedo, weight, colour):
     albedo += (np.asarray(colour, dtype=np.float32) - albedo) * weight[..., None]
 
 
-def light_scene(xs, ys, height, albedo, spec, shine, body, keys_cov, slit):
+def light_scene(xs, ys, height, albedo, gloss, shine, body, keys_cov, slit):
     n = hf.normals(height, 1.0 / S)
     p = np.stack([xs, ys, height], axis=-1)
     to_light = LIGHT - p
@@ -144,8 +144,8 @@ def light_scene(xs, ys, height, albedo, spec, shine, body, keys_cov, slit):
     diffuse = np.clip(np.sum(n * to_light, axis=-1), 0, None) * falloff
     n_h = np.clip(np.sum(n * half, axis=-1), 0, None)
     # A broad softbox highlight plus a tighter sheen for the glossier parts.
-    specular = spec * (0.6 * n_h ** shine + 0.5 * n_h ** (shine * 6))
-    specular += spec * softbox_reflection(n, to_eye)
+    specular = gloss * (0.6 * n_h ** shine + 0.5 * n_h ** (shine * 6))
+    specular += gloss * softbox_reflection(n, to_eye)
 
     cast = hf.blur(hf.shift(body, 11 * S, 17 * S), 14 * S) * (1 - body)
     contact = hf.blur(hf.shift(body, 2 * S, 3 * S), 3 * S) * (1 - body)
