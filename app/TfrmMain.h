@@ -99,9 +99,9 @@ private:
     // Runs the first row of the key tables that matches the key, State and
     // Display, then mirrors the state; a key without a row only mirrors.
     void handleKey(RemoteKey key);
-    static const std::vector<KeyRow> ScreenKeys;        // clock, radio, sleep timer, weather (controller/screen_keys.cpp)
-    static const std::vector<KeyRow> MenuKeys;         // settings menu (controller/menu_keys.cpp)
-    static const std::vector<KeyRow> AlarmKeys;        // ringing and snoozing alarm (alarms/ringing.cpp)
+    static const std::vector<KeyRow> ScreenKeys;   // clock, radio, sleep timer, weather (controller/screen_keys.cpp)
+    static const std::vector<KeyRow> MenuKeys;     // settings menu (controller/menu_keys.cpp)
+    static const std::vector<KeyRow> AlarmKeys;    // ringing and snoozing alarm (alarms/ringing.cpp)
 
     // Clock, radio, sleep timer and weather (controller/screen_keys.cpp).
     void volumeUpFlash();
