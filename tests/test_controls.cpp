@@ -16,15 +16,6 @@ using namespace fixture;
 
 namespace {
 
-QByteArray jpegBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 95);
-    return bytes;
-}
-
 // Mouse steps as the window system delivers them; a double-click arrives as
 // Press, Release, DoubleClick, Release.
 enum Step { Press, Release, ReleaseOutside, DoubleClick, RightPress, RightRelease };

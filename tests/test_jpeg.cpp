@@ -1,5 +1,6 @@
 // Decoding JPEG pictures with libjpeg: good pictures, damaged ones, and the decode-once cache.
 #include "platform/jpegimage.h"
+#include "widget_fixture.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -21,15 +22,6 @@ QImage quarters()
     p.fillRect(16, 0, 8, 16, Qt::blue);
     p.fillRect(24, 0, 8, 16, Qt::white);
     return image;
-}
-
-QByteArray encode(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 95);
-    return bytes;
 }
 
 int markerAt(const QByteArray &jpeg, char marker)
@@ -59,7 +51,7 @@ class TestJpeg : public QObject {
 private slots:
     void decodesAGoodPicture()
     {
-        const QImage image = decodeJpeg(encode(quarters()), "quarters.jpg");
+        const QImage image = decodeJpeg(fixture::jpegBytes(quarters()), "quarters.jpg");
         QCOMPARE(image.size(), QSize(32, 16));
         const std::pair<int, QColor> samples[] = {
             {3, Qt::red}, {11, Qt::green}, {19, Qt::blue}, {28, Qt::white}};
@@ -74,7 +66,7 @@ private slots:
     {
         QImage grey(10, 6, QImage::Format_Grayscale8);
         grey.fill(200);
-        const QImage image = decodeJpeg(encode(grey), "grey.jpg");
+        const QImage image = decodeJpeg(fixture::jpegBytes(grey), "grey.jpg");
         QCOMPARE(image.size(), QSize(10, 6));
         QVERIFY(near(image.pixelColor(5, 3), QColor(200, 200, 200), 4));
     }
@@ -82,7 +74,7 @@ private slots:
     void refusesDamagedData_data()
     {
         QTest::addColumn<QByteArray>("data");
-        const QByteArray good = encode(quarters());
+        const QByteArray good = fixture::jpegBytes(quarters());
         const int scan = scanStart(good);
 
         QByteArray eoiInScan = good;
@@ -114,7 +106,7 @@ private slots:
 
     void jpegImageDecodesOnceOnDemand()
     {
-        JpegImage picture(encode(quarters()), "quarters.jpg");
+        JpegImage picture(fixture::jpegBytes(quarters()), "quarters.jpg");
         QVERIFY(!picture.decoded());
         const QImage *first = &picture.image();
         QVERIFY(picture.decoded());
@@ -125,7 +117,7 @@ private slots:
 
     void jpegImageReportsDamageEachTime()
     {
-        JpegImage picture(encode(quarters()).left(200), "cut.jpg");
+        JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
         QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
         QVERIFY(!picture.decoded());
         QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());

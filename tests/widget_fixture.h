@@ -3,11 +3,23 @@
 
 #include "platform/colors.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPair>
 #include <QTest>
 #include <QWidget>
 
 namespace fixture {
+
+// A picture as JPEG file bytes; Qt's own writer makes the test data.
+inline QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
 
 // A shown top-level window of a known colour, to build elements in.
 struct Host {
