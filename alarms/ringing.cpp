@@ -40,10 +40,9 @@ void TfrmMain::Alarm2TimerTimer() { alarmTimerEvent(2); }
 void TfrmMain::alarmTimerEvent(std::uint16_t n)
 {
     TAlarm &a = alarm(n);
-    (n == 1 ? Alarm1Timer : Alarm2Timer)->setEnabled(false);
+    alarmTimer(n)->setEnabled(false);
 
-    const bool snoozing = a.Ringing && State == tsClockRadioAlarm && Display == tdClock;
-    if (snoozing) {
+    if (snoozing(n)) {
         // The end of a snooze rings again, also for a run-once alarm that
         // switched itself off when it first rang.
         StartAlarm(n);
@@ -51,21 +50,23 @@ void TfrmMain::alarmTimerEvent(std::uint16_t n)
         StartAlarm(n);
         if (a.Days == adRunOnce) {
             a.Enabled = false;
-            UpdateAlarmView(n == 1 ? avTopLine1 : avTopLine2, a.Days);
+            UpdateAlarmView(topLineCommand(n), a.Days);
         }
     }
     armAlarmTimer(n);
 }
 
+// Alarm n rang and is now in the snoozing view.
+bool TfrmMain::snoozing(std::uint16_t n) { return alarm(n).Ringing && State == tsClockRadioAlarm && Display == tdClock; }
+
 void TfrmMain::StartAlarm(std::uint16_t n)
 {
     const TAlarm &other = alarm(n == 1 ? 2 : 1);
-    const bool ownSnooze = alarm(n).Ringing && State == tsClockRadioAlarm && Display == tdClock;
-    if (!ownSnooze && (other.Ringing || State != tsClock))
+    if (!snoozing(n) && (other.Ringing || State != tsClock))
         return;
     State = tsClockRadioAlarm;
     Display = tdClockRadio;
-    (n == 1 ? lblSnoozeAlarm1 : lblSnoozeAlarm2)->hide();
+    snoozeLabel(n)->hide();
     lblPreset->setCaption(n == 1 ? "Preset: AL-1" : "Preset: AL-2");
     lblTimeLeft->hide();
     pnRightInfos->show();
@@ -82,11 +83,10 @@ void TfrmMain::snooze()
     for (std::uint16_t n : {1, 2}) {
         if (!alarm(n).Ringing)
             continue;
-        (n == 1 ? lblSnoozeAlarm1 : lblSnoozeAlarm2)->show();
-        platform::Timer *timer = n == 1 ? Alarm1Timer : Alarm2Timer;
-        timer->setEnabled(false);
-        timer->setInterval(interval);
-        timer->setEnabled(true);
+        snoozeLabel(n)->show();
+        alarmTimer(n)->setEnabled(false);
+        alarmTimer(n)->setInterval(interval);
+        alarmTimer(n)->setEnabled(true);
     }
 }
 
@@ -119,7 +119,7 @@ void TfrmMain::stopRinging()
         if (!alarm(n).Ringing)
             continue;
         alarm(n).Ringing = false;
-        (n == 1 ? Alarm1Timer : Alarm2Timer)->setEnabled(false);
+        alarmTimer(n)->setEnabled(false);
         armAlarmTimer(n);
     }
 }

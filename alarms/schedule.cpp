@@ -9,9 +9,9 @@ void TfrmMain::ScheduleAlarm(std::uint16_t n)
     if (n != 1 && n != 2)
         return;
     const TAlarm &a = alarm(n);
-    (n == 1 ? Alarm1Timer : Alarm2Timer)->setEnabled(false);
+    alarmTimer(n)->setEnabled(false);
     (n == 1 ? lblTimeAlarm1 : lblTimeAlarm2)->setCaption(formatDateTime("hh:nn", a.Time));
-    UpdateAlarmView(n == 1 ? avTopLine1 : avTopLine2, a.Days);
+    UpdateAlarmView(topLineCommand(n), a.Days);
     armAlarmTimer(n);
 }
 
@@ -20,7 +20,6 @@ void TfrmMain::ScheduleAlarm(std::uint16_t n)
 void TfrmMain::armAlarmTimer(std::uint16_t n)
 {
     const TAlarm &a = alarm(n);
-    platform::Timer *timer = n == 1 ? Alarm1Timer : Alarm2Timer;
 
     qint64 interval;
     TDateTime from, to;
@@ -42,6 +41,6 @@ void TfrmMain::armAlarmTimer(std::uint16_t n)
     if (interval < 1)
         interval = 1;
 
-    timer->setInterval(quint32(interval));
-    timer->setEnabled(true);
+    alarmTimer(n)->setInterval(quint32(interval));
+    alarmTimer(n)->setEnabled(true);
 }

@@ -109,6 +109,7 @@ private:
     void volumeUp();
     void volumeDown();
     void showVolume();
+    void showPreset();
     void VolumeFlash();
     void presetUp();
     void presetDown();
@@ -151,6 +152,8 @@ private:
     void closeBrightness();
     void brightnessUp();
     void brightnessDown();
+    void showBrightness();
+    void selectDay(int index);
     std::uint16_t pageAlarm() const { return State == tsClockAlarm2 ? 2 : 1; }
     TAlarmViewCommand pageCommand() const { return State == tsClockAlarm2 ? avPage2 : avPage1; }
     void showClockPageFromMenu();
@@ -161,6 +164,7 @@ private:
     void stopByReturn();
     void stopRinging();
     void alarmTimerEvent(std::uint16_t n);
+    bool snoozing(std::uint16_t n);
 
     // Building the window (frontpanel/).
     void createInstruments();
@@ -173,7 +177,11 @@ private:
     // Alarms (alarms/).
     void StartAlarm(std::uint16_t n);
     void armAlarmTimer(std::uint16_t n);
+    // The parts of alarm 1 or 2.
     TAlarm &alarm(std::uint16_t n) { return n == 1 ? Alarm1 : Alarm2; }
+    platform::Timer *alarmTimer(std::uint16_t n) const { return n == 1 ? Alarm1Timer : Alarm2Timer; }
+    platform::Label *snoozeLabel(std::uint16_t n) const { return n == 1 ? lblSnoozeAlarm1 : lblSnoozeAlarm2; }
+    static TAlarmViewCommand topLineCommand(std::uint16_t n) { return n == 1 ? avTopLine1 : avTopLine2; }
 
     QScrollArea *scroller = nullptr;
     std::unique_ptr<platform::JpegImage> remotePicture;

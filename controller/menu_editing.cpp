@@ -20,18 +20,21 @@ void TfrmMain::openDaysList()
 // The selection previews its rule's colour; only ENTER makes it the alarm's.
 void TfrmMain::daysPrevious()
 {
-    const int last = rgAlarmDays->count() - 1;
-    rgAlarmDays->setItemIndex(rgAlarmDays->itemIndex() <= 0 ? last : rgAlarmDays->itemIndex() - 1);
-    UpdateAlarmView(pageCommand(), std::uint8_t(rgAlarmDays->itemIndex()));
-    UpdateAlarmView(avDaysColour, std::uint8_t(rgAlarmDays->itemIndex()));
+    const int index = rgAlarmDays->itemIndex();
+    selectDay(index <= 0 ? rgAlarmDays->count() - 1 : index - 1);
 }
 
 void TfrmMain::daysNext()
 {
-    const int last = rgAlarmDays->count() - 1;
-    rgAlarmDays->setItemIndex(rgAlarmDays->itemIndex() < last ? rgAlarmDays->itemIndex() + 1 : 0);
-    UpdateAlarmView(pageCommand(), std::uint8_t(rgAlarmDays->itemIndex()));
-    UpdateAlarmView(avDaysColour, std::uint8_t(rgAlarmDays->itemIndex()));
+    const int index = rgAlarmDays->itemIndex();
+    selectDay(index < rgAlarmDays->count() - 1 ? index + 1 : 0);
+}
+
+void TfrmMain::selectDay(int index)
+{
+    rgAlarmDays->setItemIndex(index);
+    UpdateAlarmView(pageCommand(), std::uint8_t(index));
+    UpdateAlarmView(avDaysColour, std::uint8_t(index));
 }
 
 void TfrmMain::takeDays() { alarm(pageAlarm()).Days = std::uint8_t(rgAlarmDays->itemIndex()); }
@@ -112,11 +115,13 @@ void TfrmMain::closeBrightness()
 void TfrmMain::brightnessUp()
 {
     Brightness = Brightness >= 255 ? 0 : Brightness + 1;
-    lblBrightnessControl->setCaption(QString("Light: %1").arg(Brightness));
+    showBrightness();
 }
 
 void TfrmMain::brightnessDown()
 {
     Brightness = Brightness == 0 ? 255 : Brightness - 1;
-    lblBrightnessControl->setCaption(QString("Light: %1").arg(Brightness));
+    showBrightness();
 }
+
+void TfrmMain::showBrightness() { lblBrightnessControl->setCaption(QString("Light: %1").arg(Brightness)); }

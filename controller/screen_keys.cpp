@@ -88,20 +88,22 @@ void TfrmMain::VolumeFlash()
 void TfrmMain::presetUp()
 {
     CurrentPreset = CurrentPreset >= 10 ? 1 : CurrentPreset + 1;
-    lblPreset->setCaption(QString("Preset: %1").arg(CurrentPreset));
+    showPreset();
 }
 
 void TfrmMain::presetDown()
 {
     CurrentPreset = CurrentPreset <= 1 ? 10 : CurrentPreset - 1;
-    lblPreset->setCaption(QString("Preset: %1").arg(CurrentPreset));
+    showPreset();
 }
+
+void TfrmMain::showPreset() { lblPreset->setCaption(QString("Preset: %1").arg(CurrentPreset)); }
 
 void TfrmMain::enterRadio()
 {
     State = tsClockRadio;
     Display = tdClockRadio;
-    lblPreset->setCaption(QString("Preset: %1").arg(CurrentPreset));
+    showPreset();
     lblTimeLeft->hide();
     pnRightInfos->show();
 }

@@ -13,9 +13,8 @@ void TfrmMain::FormCreate()
     IniFile = std::make_unique<platform::IniFile>(changeFileExt(programFileName(), ".Ini"));
     LoadPreferences();
 
-    lblVolume->setCaption(QString("Vol: %1").arg(Volume));
-    lblVolumeControl->setCaption(lblVolume->caption());
-    lblBrightnessControl->setCaption(QString("Light: %1").arg(Brightness));
+    showVolume();
+    showBrightness();
 
     Alarm1.Ringing = false;
     ScheduleAlarm(1);
