@@ -1,27 +1,32 @@
-# Two entry points: `make run` opens the window, `make test` runs every test.
-BUILD  := build
-JOBS   := $(shell nproc)
-CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DHP_SANITIZE=ON
+# `make run` opens the optimised window; `make test` builds with sanitizers and runs every test.
+# Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
+JOBS := $(shell nproc)
 
-.PHONY: run test build deps screenshot clean
+.PHONY: run test werror screenshot clean
 
-deps:
-	@tools/install-deps.sh
+run:
+	@tools/install-deps.sh run
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@tools/run-window.sh build/release/harlonpell
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+test:
+	@tools/install-deps.sh test
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
-build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+# The optimised program with every compiler warning an error, as CI builds it.
+werror:
+	@tools/install-deps.sh run
+	cmake --preset werror
+	cmake --build --preset werror -j $(JOBS)
 
-run: build
-	@tools/run-window.sh $(BUILD)/harlonpell
-
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-
-screenshot: build
-	@tools/screenshot.sh $(BUILD)/harlonpell docs/window.png
+screenshot:
+	@tools/install-deps.sh test
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@tools/screenshot.sh build/release/harlonpell docs/window.png
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build

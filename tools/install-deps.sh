@@ -1,12 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# asking apt-get only for those that are missing.
+# Installs the Debian packages that one use of the project needs, asking apt-get
+# only for those that are missing.
+# Usage: tools/install-deps.sh run|test|bench
 set -euo pipefail
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick faketime python3 python3-pil
+
+# To build the program and open its window.
+run=(
+  build-essential cmake pkg-config     # compiler and build system
+  qt6-base-dev qt6-qpa-plugins         # Qt 6 Widgets and its X11 platform plugin
+  libjpeg62-turbo-dev                  # the two JPEG pictures
+  xvfb xauth                           # a virtual display where there is none
 )
+# To run every test as well.
+test=(
+  "${run[@]}"
+  xdotool x11-utils                    # real clicks and window properties on Xvfb
+  imagemagick python3 python3-pil      # screenshots of the real window, read by the tests
+  faketime                             # the system clock moved for the program
+  desktop-file-utils appstream         # validators of the installed desktop files
+)
+# To measure the program against an empty window.
+bench=(
+  "${run[@]}"
+  xdotool x11-utils
+)
+
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
@@ -14,6 +39,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing what '$1' needs: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,4 +1,5 @@
-"""Drives the real program on its own Xvfb display with real mouse clicks (xdotool)."""
+"""Drives the real program with real mouse clicks (xdotool) on the X display that
+xvfb-run started for this test."""
 import os
 import shutil
 import subprocess
@@ -36,29 +37,10 @@ def wait_for(predicate, timeout=20.0, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-class Display:
-    """An Xvfb server of our own, on the first free display number."""
-
-    def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        self.name = ":" + number
-        return self
-
-    def __exit__(self, *exc):
-        self.server.terminate()
-        self.server.wait(10)
-
-
 class Program:
     """The program copied into an empty folder, so its preferences file lies there."""
 
-    def __init__(self, display, binary, ini=None, env=None, app_env=None):
+    def __init__(self, binary, ini=None, env=None, app_env=None):
         self.folder = tempfile.mkdtemp(prefix="harlonpell-e2e-")
         self.binary = os.path.join(self.folder, "harlonpell")
         shutil.copy(binary, self.binary)
@@ -66,7 +48,7 @@ class Program:
         if ini is not None:
             with open(self.ini_path, "w") as f:
                 f.write(ini)
-        self.env = dict(os.environ, DISPLAY=display.name, QT_QPA_PLATFORM="xcb")
+        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         # The sanitizers must not count what the system libraries keep until exit.
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
         self.env.setdefault("LSAN_OPTIONS", f"suppressions={suppressions}:print_suppressions=0")
@@ -162,17 +144,16 @@ def run_checks(checks):
 
 
 def session(binary, ini=None, app_env=None):
-    """A display and the started program, for one check."""
+    """The started program, for one check."""
     import contextlib
 
     @contextlib.contextmanager
     def started():
-        with Display() as display:
-            program = Program(display, binary, ini=ini, env={"LC_ALL": "C"}, app_env=app_env)
-            try:
-                yield program.start()
-            finally:
-                program.close()
+        program = Program(binary, ini=ini, env={"LC_ALL": "C"}, app_env=app_env)
+        try:
+            yield program.start()
+        finally:
+            program.close()
     return started()
 
 
