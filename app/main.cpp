@@ -1,5 +1,6 @@
 // The program's main block: the application, its title, the main window, the loop.
 #include "app/TfrmMain.h"
+#include "platform/application.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -8,8 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     platform::setApplicationTitle("Harlon Pell");
-    QGuiApplication::setApplicationDisplayName("Harlon Pell");
-    QGuiApplication::setDesktopFileName("harlonpell");
+    // No display name: Qt would append it to the window's caption.
+    QGuiApplication::setDesktopFileName("io.github.harlonpell.harlonpell");
+    platform::quitOnTerminationSignals();
 
     TfrmMain frmMain;
     frmMain.show();

@@ -12,6 +12,10 @@ void setProgramFileName(const QString &path);
 // Handles every waiting event, then returns.
 void processMessages();
 
+// SIGINT, SIGTERM and SIGHUP leave the event loop as closing the window does:
+// nothing is saved and the program ends with status 0.
+void quitOnTerminationSignals();
+
 } // namespace platform
 
 namespace platform {

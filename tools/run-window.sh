@@ -1,28 +1,23 @@
 #!/usr/bin/env bash
-# Opens the window. Without a display it starts a virtual one (Xvfb), says so,
-# saves a screenshot of the window, and keeps the program running until Ctrl+C.
+# Opens the window. Without a display it runs on a virtual one (xvfb-run) and says so.
+# Ctrl+C ends the program, and the virtual display with it, quietly and with status 0.
+# Usage: tools/run-window.sh BINARY
 set -euo pipefail
 binary=$(realpath "$1")
+
+# From a terminal, the program runs as a job of its own that alone receives Ctrl+C:
+# it then quits cleanly, and make, this script and Xvfb never see the signal.
+as_job='[ -t 0 ] && set -m; "$0"; exit $?'
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$binary"
+  exec bash -c "$as_job" "$binary"
 fi
 
-shot="$(dirname "$binary")/harlonpell-screenshot.png"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r number <&3
-trap 'kill "${app:-}" "$xvfb" 2>/dev/null' EXIT
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-echo "No display found: running on the virtual display $DISPLAY (Xvfb)."
-"$binary" & app=$!
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "Harlon Pell - v1.00" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.05
-done
-if [ -n "${window:-}" ]; then
-  sleep 1
-  import -window "$window" "$shot"
-  echo "Screenshot of the window: $shot"
+echo "No display found: the window opens on a virtual display (Xvfb); Ctrl+C ends it."
+echo "To see the window without a display, use 'make screenshot'."
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-echo "The program runs until you press Ctrl+C."
-wait "$app"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$as_job" "$binary"
