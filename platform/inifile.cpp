@@ -18,13 +18,19 @@ struct Line {
 };
 
 struct Document {
+    QByteArray bom;             // a UTF-8 byte-order mark that editors put first, kept as it was
     QList<Line> lines;
     QByteArray eol = "\n";     // the file's own style, for the lines we add
 };
 
-Document parse(const QByteArray &data)
+Document parse(QByteArray data)
 {
     Document doc;
+    static const QByteArray utf8Bom = "\xEF\xBB\xBF";
+    if (data.startsWith(utf8Bom)) {
+        doc.bom = utf8Bom;
+        data.remove(0, utf8Bom.size());
+    }
     const qsizetype firstBreak = data.indexOf('\n');
     if (firstBreak > 0 && data.at(firstBreak - 1) == '\r')
         doc.eol = "\r\n";
@@ -43,7 +49,7 @@ Document parse(const QByteArray &data)
 
 QByteArray serialize(const Document &doc)
 {
-    QByteArray data;
+    QByteArray data = doc.bom;
     for (const Line &line : doc.lines)
         data += line.text + line.end;
     return data;
@@ -176,8 +182,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 
     // Unbuffered, so that a short write on a full disk shows here instead of
     // being lost in a flush that commit() reports as a success; writing the
-    // rest then fails with the system's reason.
+    // rest then fails with the system's reason. A folder that takes no new
+    // file leaves a writable file to be written in place.
     QSaveFile file(m_fileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(m_fileName, file.errorString());
     const QByteArray data = serialize(doc);

@@ -14,9 +14,10 @@ public:
 };
 
 // Keeps only the file name; every read opens the file and every write
-// rewrites it at once (atomically, through a new file renamed over the old).
-// Section and key names match without regard to case. All other sections,
-// keys, comments and lines stay as they are, byte for byte. A missing key is
+// rewrites it at once: atomically, through a new file renamed over the old,
+// or in place where the folder takes no new file. Section and key names match
+// without regard to case. All other sections, keys, comments and lines stay
+// as they are, byte for byte, a leading UTF-8 byte-order mark too. A missing key is
 // added at the end of its section, a missing section at the end of the file.
 class IniFile {
 public:

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -120,6 +123,8 @@ private slots:
         QTest::newRow("not a number") << QByteArray("[Configuration]\nVolume=abc\n") << 100;
         QTest::newRow("minus one") << QByteArray("[Configuration]\nVolume=-1\n") << -1;
         QTest::newRow("empty file") << QByteArray() << 100;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Configuration]\r\nVolume=7\r\n") << 7;
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << 100;
     }
     void findsKeys()
     {
@@ -240,6 +245,12 @@ private slots:
         QTest::newRow("section appended in crlf style")
             << QByteArray("; note\r\n[A]\nx=1\n") << "C" << "z" << QByteArray("; note\r\n[A]\nx=1\n[C]\r\nz=7\r\n");
         QTest::newRow("empty file") << QByteArray() << "A" << "z" << QByteArray("[A]\nz=7\n");
+        QTest::newRow("byte-order mark kept")
+            << QByteArray("\xEF\xBB\xBF[A]\r\nx=1\r\n") << "A" << "x" << QByteArray("\xEF\xBB\xBF[A]\r\nx=7\r\n");
+        QTest::newRow("byte-order mark, key added to its first section")
+            << QByteArray("\xEF\xBB\xBF[A]\n") << "A" << "z" << QByteArray("\xEF\xBB\xBF[A]\nz=7\n");
+        QTest::newRow("byte-order mark alone, section added")
+            << QByteArray("\xEF\xBB\xBF") << "A" << "z" << QByteArray("\xEF\xBB\xBF[A]\nz=7\n");
     }
     void editsOnlyTheKey()
     {
@@ -337,6 +348,52 @@ private slots:
         QVERIFY(QFileInfo(path("folder.Ini")).isDir());
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"folder.Ini", "plain"}));
+    }
+
+    // Where the folder takes a new file, a write replaces the file by a new
+    // one; where it does not, a writable file is written in place. Root may
+    // write into any folder, so the write runs as an unprivileged user.
+    void folderRightsChooseReplaceOrInPlace_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::newRow("writable folder: replaced") << true;
+        QTest::newRow("read-only folder: in place") << false;
+    }
+    void folderRightsChooseReplaceOrInPlace()
+    {
+        QFETCH(bool, folderWritable);
+        const QString folder = path("device");
+        QVERIFY(QDir().mkdir(folder));
+        put("[Configuration]\nVolume=100\n", "device/harlonpell.Ini");
+        const QByteArray file = QFile::encodeName(path("device/harlonpell.Ini"));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()), 0755), 0);
+        QCOMPARE(::chmod(file, 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder), folderWritable ? 0777 : 0555), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(file, &before), 0);
+
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
+            try {
+                IniFile(QString::fromLocal8Bit(file)).writeInteger("Configuration", "Volume", 7);
+            } catch (const IniFileError &) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        ::chmod(QFile::encodeName(folder), 0755);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the write failed");
+
+        QCOMPARE(contents("device/harlonpell.Ini"), QByteArray("[Configuration]\nVolume=7\n"));
+        struct stat after = {};
+        QCOMPARE(::stat(file, &after), 0);
+        QCOMPARE(after.st_ino == before.st_ino, !folderWritable);
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList({"harlonpell.Ini"}));
     }
 
     // A disk that fills up halfway: the old file must survive whole.
