@@ -5,6 +5,7 @@ from pathlib import Path
 
 from PIL import Image
 
+import make_icon
 from palette16 import COLOURS, OLIVE, PURPLE
 
 GLYPH_BACKGROUND = {"return": OLIVE, "down": OLIVE, "left": OLIVE, "enter": PURPLE,
@@ -54,13 +55,17 @@ def check_glyph(path, background):
 
 
 def check_icon(assets):
+    """The 16-colour window icon and the theme's sizes; the large ones are smoothed, so full colour."""
     problems = []
-    for name, size in (("harlonpell.png", 32), ("harlonpell-256.png", 256), ("harlonpell.ico", 32)):
+    icons = [("harlonpell.png", 32, 16), ("harlonpell.ico", 32, 16)]
+    icons += [(f"icons/harlonpell-{size}.png", size, 16) for size in make_icon.SMALL_SIZES if size != 32]
+    icons += [(f"icons/harlonpell-{size}.png", size, None) for size in make_icon.LARGE_SIZES]
+    for name, size, most in icons:
         img = Image.open(assets / name)
         img.load()
-        colours = img.convert("RGB").getcolors(256)
-        if img.size != (size, size) or colours is None or len(colours) > 16:
-            problems.append(f"{name}: {img.size} with {len(colours or [])} colours, expected {size} px, <= 16")
+        colours = img.convert("RGB").getcolors(size * size)
+        if img.size != (size, size) or (most and len(colours) > most):
+            problems.append(f"{name}: {img.size} with {len(colours)} colours, expected {size} px, <= {most}")
     return problems
 
 
