@@ -96,9 +96,12 @@ void TfrmMain::createInstruments()
                                 defaultFont(), RadioGroup::Frame::Etched, clBtnFace, clWindowText);
 
     tmMain = new Timer(this);
+    tmMain->setObjectName("tmMain");
     Alarm1Timer = new Timer(this);
+    Alarm1Timer->setObjectName("Alarm1Timer");
     Alarm1Timer->setEnabled(false);
     Alarm2Timer = new Timer(this);
+    Alarm2Timer->setObjectName("Alarm2Timer");
     Alarm2Timer->setEnabled(false);
 }
 

@@ -1,4 +1,5 @@
-// Reports errors that escape event handlers, in a box captioned with the application title.
+// Runs event handlers: reports errors that escape them, in a box captioned with
+// the application title, and tells the event observer of each.
 #include "platform/errors.h"
 
 #include <QMessageBox>
@@ -9,6 +10,8 @@ namespace platform {
 namespace {
 QString g_title;
 ErrorReporter g_reporter;
+EventObserver g_observer;
+int g_depth = 0;          // handlers running now
 
 void showErrorBox(const QString &message)
 {
@@ -30,13 +33,19 @@ void reportError(const QString &message)
         showErrorBox(message);
 }
 
-void guarded(const std::function<void()> &handler)
+void setEventObserver(EventObserver observer) { g_observer = std::move(observer); }
+
+void guarded(const std::function<void()> &handler, QObject *source)
 {
+    ++g_depth;
     try {
         handler();
     } catch (const std::exception &e) {
         reportError(QString::fromUtf8(e.what()));
     }
+    --g_depth;
+    if (source && g_observer)
+        g_observer(source, g_depth);
 }
 
 } // namespace platform

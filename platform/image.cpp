@@ -60,7 +60,7 @@ void Image::mouseReleaseEvent(QMouseEvent *e)
     m_pressed = false;
     if (rect().contains(e->position().toPoint()) && onClick) {
         const std::function<void()> handler = onClick;   // survives a handler that replaces onClick
-        guarded(handler);
+        guarded(handler, this);
     }
 }
 

@@ -56,7 +56,7 @@ void KeyButton::performClick()
     if (!onClick)
         return;
     const std::function<void()> handler = onClick;   // survives a handler that replaces onClick
-    guarded(handler);
+    guarded(handler, this);
 }
 
 void KeyButton::paintEvent(QPaintEvent *)

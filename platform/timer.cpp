@@ -95,7 +95,7 @@ void Timer::fireIfDue()
 void Timer::fire()
 {
     if (onTimer)
-        guarded(onTimer);
+        guarded(onTimer, this);
 }
 
 } // namespace platform

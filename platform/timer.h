@@ -25,7 +25,7 @@ public:
     quint32 interval() const { return m_interval; }
     void setInterval(quint32 ms);
 
-    std::function<void()> onTimer;           // runs guarded: an error is reported, not thrown on
+    std::function<void()> onTimer;           // runs guarded and observed: an error is reported, not thrown on
 
     // Steady-clock time of the next event, or -1 when none is pending.
     qint64 dueAt() const { return m_dueAt; }

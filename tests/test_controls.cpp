@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(reports, QStringList{"cannot write the preferences"});
     }
 
+    // The observer hears of every handled click, after its handler, failing
+    // or not; a click performed inside another handler comes nested.
+    void observerHearsEachHandledEvent()
+    {
+        Host host;
+        Image zone(&host.window, "imgENTER", QRect(40, 59, 62, 49));
+        KeyButton button(&host.window, "btnRETURN", QRect(268, 88, 40, 40), "RETURN", twoSquareGlyph());
+        QStringList heard;
+        bool handlerDone = false;
+        zone.onClick = [&] { button.performClick(); handlerDone = true; };
+        button.onClick = [&] { throw std::runtime_error("refused"); };
+        setErrorReporter([](const QString &) {});
+        setEventObserver([&](QObject *source, int depth) {
+            heard << QString("%1@%2%3").arg(source->objectName()).arg(depth).arg(handlerDone ? "" : " early");
+        });
+        host.show();
+        play(&zone, {Press, Release});
+        play(&zone, {Press, ReleaseOutside});
+        setEventObserver(nullptr);
+        play(&zone, {Press, Release});
+        setErrorReporter(nullptr);
+        QCOMPARE(heard, QStringList({"btnRETURN@1 early", "imgENTER@0"}));
+    }
+
     void imageWithoutPictureIsTransparent()
     {
         Host host;
