@@ -35,23 +35,30 @@ def a_termination_signal_ends_the_program_with_status_0_and_saves_nothing():
             assert not os.path.exists(program.ini_path), f"{sig.name} wrote the preferences"
 
 
-def xvfb_servers():
-    return set(subprocess.run(["pgrep", "-x", "Xvfb"], capture_output=True, text=True).stdout.split())
+def process_state(pid):
+    """The state letter and session id of a process, or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except FileNotFoundError:
+        return None
+    return fields[0], int(fields[3])
+
+
+def xvfb_servers_of_session(session_id):
+    pids = subprocess.run(["pgrep", "-x", "Xvfb"], capture_output=True, text=True).stdout.split()
+    return {p for p in pids if (process_state(p) or ("", 0))[1] == session_id}
 
 
 def alive(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
+    state = process_state(pid)
+    return state is not None and state[0] != "Z"
 
 
 def ctrl_c_in_a_terminal_ends_the_window_and_its_display_quietly():
     program = Program(BINARY)       # only for its folder with a copy of the program
     env = {k: v for k, v in program.app_env.items() if k not in ("DISPLAY", "XAUTHORITY")}
-    servers_before = xvfb_servers()
-    pid, terminal = pty.fork()
+    pid, terminal = pty.fork()       # the child leads a session of its own
     if pid == 0:
         os.execve(RUN_SCRIPT, [RUN_SCRIPT, program.binary], env)
     output = b""
@@ -76,6 +83,7 @@ def ctrl_c_in_a_terminal_ends_the_window_and_its_display_quietly():
     try:
         wait_for(running, what="the program under xvfb-run")
         read_for(1.0)
+        servers = xvfb_servers_of_session(pid)
         os.write(terminal, b"\x03")
         read_for(5.0)
         _, status = os.waitpid(pid, 0)
@@ -86,8 +94,9 @@ def ctrl_c_in_a_terminal_ends_the_window_and_its_display_quietly():
     assert os.waitstatus_to_exitcode(status) == 0, f"status {status}: {text}"
     for word in ("Sanitizer", "rror", "nterrupt", "Aborted", "X11 connection"):
         assert word not in text, text
-    new_servers = xvfb_servers() - servers_before
-    assert not any(alive(p) for p in new_servers), f"Xvfb left running: {new_servers}"
+    assert servers, "no Xvfb of the run was seen"
+    # xvfb-run signals its server on the way out; the server then takes a moment to go.
+    wait_for(lambda: not any(alive(p) for p in servers), timeout=10, what=f"Xvfb {servers} to end")
 
 
 run_checks([
