@@ -5,7 +5,9 @@
 
 #include <QLocale>
 #include <QTime>
+#include <QTimeZone>
 #include <cmath>
+#include <ctime>
 
 namespace platform {
 
@@ -174,6 +176,16 @@ QString formatDateTime(const QString &pattern, TDateTime t)
             out += pattern.at(i++);
     }
     return out;
+}
+
+bool setLocalTimeZone(const QByteArray &zone)
+{
+    if (!QTimeZone(zone).isValid())
+        return false;
+    // Local dates go through the C library, which reads TZ when told to.
+    qputenv("TZ", zone);
+    tzset();
+    return true;
 }
 
 } // namespace platform

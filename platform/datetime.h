@@ -41,4 +41,9 @@ bool parseTime(const QString &text, TDateTime &result);
 
 QString timeSeparator();                     // regional, e.g. ":" or "."
 
+// Makes `zone` (an IANA name such as "Europe/Paris") the local time zone of
+// every clock reading and date of this process; false, and no change, for a
+// zone this system does not know.
+bool setLocalTimeZone(const QByteArray &zone);
+
 } // namespace platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one use of the project needs, asking apt-get
 # only for those that are missing.
-# Usage: tools/install-deps.sh run|test|bench
+# Usage: tools/install-deps.sh run|studio|test|bench
 set -euo pipefail
 
 # To build the program and open its window.
@@ -11,9 +11,15 @@ run=(
   libjpeg62-turbo-dev                  # the two JPEG pictures
   xvfb xauth                           # a virtual display where there is none
 )
+# To build and use the studio as well.
+studio=(
+  "${run[@]}"
+  libyaml-cpp-dev                      # scenario files
+  graphviz                             # drawing the state map
+)
 # To run every test as well.
 test=(
-  "${run[@]}"
+  "${studio[@]}"
   xdotool x11-utils                    # real clicks and window properties on Xvfb
   imagemagick python3 python3-pil      # screenshots of the real window, read by the tests
   faketime                             # the system clock moved for the program
@@ -27,9 +33,10 @@ bench=(
 
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
+  studio) packages=("${studio[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|studio|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

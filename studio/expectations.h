@@ -1,0 +1,23 @@
+// Checking what a scenario expects against the window and the preferences file as they are now.
+#pragma once
+
+#include "studio/scenario.h"
+
+#include <QColor>
+#include <optional>
+
+class TfrmMain;
+
+namespace studio {
+
+// Each expectation that does not hold, as what was expected and what was
+// found; empty when all hold. Without a form (POWER ended the device) only
+// saved values can hold.
+QStringList unmet(const Expect &expect, const TfrmMain *form, const QString &preferencesFile);
+
+// A colour by its name (clTeal, clBtnFace...) or as #rrggbb.
+std::optional<QColor> colourByName(const QString &name);
+// The name of a named colour, else #rrggbb.
+QString colourName(const QColor &colour);
+
+} // namespace studio

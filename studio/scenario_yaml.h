@@ -1,0 +1,24 @@
+// Scenarios read from and written as YAML files that designers edit by hand.
+#pragma once
+
+#include "studio/scenario.h"
+
+#include <stdexcept>
+
+namespace studio {
+
+// A file that does not read as a scenario; the message starts with
+// "FILE:LINE:COLUMN: ".
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Scenario readScenario(const QByteArray &yaml, const QString &fileName);
+Scenario readScenarioFile(const QString &path);
+
+// "90s", "5m", "2h", "3d", "250ms", or several run together ("1h30m");
+// nothing for any other text.
+std::optional<qint64> parseDuration(const QString &text);
+
+} // namespace studio
