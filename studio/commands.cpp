@@ -1,14 +1,20 @@
 // The command line: which command, its files and options, and what it prints.
 #include "studio/commands.h"
+#include "platform/datetime.h"
 #include "platform/errors.h"
+#include "studio/compare.h"
+#include "studio/explorer.h"
+#include "studio/report.h"
 #include "studio/runner.h"
 #include "studio/scenario_yaml.h"
+#include "studio/storyboard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <QTextStream>
-#include <cstdio>
 
 namespace studio {
 
@@ -26,23 +32,34 @@ QTextStream &err()
     return stream;
 }
 
+bool makeFolder(const QString &dir)
+{
+    if (QDir().mkpath(dir))
+        return true;
+    err() << "cannot make the folder " << dir << Qt::endl;
+    return false;
+}
+
 int runScenarios(const QStringList &files, const QString &outDir)
 {
     if (files.isEmpty()) {
-        err() << "run: name one or more scenario files\n";
+        err() << "run: name one or more scenario files" << Qt::endl;
         return 2;
     }
+    if (!outDir.isEmpty() && !makeFolder(outDir))
+        return 2;
     Runner runner(outDir);
+    std::vector<ScenarioResult> results;
     int failed = 0;
     for (const QString &file : files) {
-        ScenarioResult result;
         try {
-            result = runner.run(readScenarioFile(file));
+            results.push_back(runner.run(readScenarioFile(file)));
         } catch (const ScenarioError &e) {
             err() << e.what() << Qt::endl;
             ++failed;
             continue;
         }
+        const ScenarioResult &result = results.back();
         if (result.passed()) {
             out() << "PASS " << file << " (" << result.name << ")" << Qt::endl;
             continue;
@@ -52,8 +69,85 @@ int runScenarios(const QStringList &files, const QString &outDir)
         if (!result.failureShot.isEmpty())
             out() << "     the screen at that moment: " << result.failureShot << Qt::endl;
     }
+    if (!outDir.isEmpty()) {
+        if (!writeReport(results, outDir))
+            err() << "cannot write " << outDir << "/report.html" << Qt::endl;
+        else
+            out() << "report: " << QDir(outDir).absoluteFilePath("report.html") << Qt::endl;
+    }
     out() << files.size() - failed << " passed, " << failed << " failed" << Qt::endl;
     return failed ? 1 : 0;
+}
+
+int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences)
+{
+    if (outDir.isEmpty()) {
+        err() << "explore: say where the storyboard goes with --out DIR" << Qt::endl;
+        return 2;
+    }
+    ExploreStart start;
+    if (!platform::setLocalTimeZone(zone.toUtf8())) {
+        err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
+        return 2;
+    }
+    QLocale::setDefault(QLocale::c());
+    const QDateTime fixed = defaultExploreStart();
+    start.at = startText.isEmpty() ? QDateTime(fixed.date(), fixed.time())
+                                   : QDateTime::fromString(startText, "yyyy-MM-dd HH:mm:ss");
+    if (!start.at.isValid()) {
+        err() << "--start takes a local date and time, as \"2026-01-05 07:29:00\"" << Qt::endl;
+        return 2;
+    }
+    if (!preferences.isEmpty()) {
+        QFile file(preferences);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err() << "cannot read " << preferences << ": " << file.errorString() << Qt::endl;
+            return 2;
+        }
+        start.preferences = file.readAll();
+    }
+    if (!makeFolder(outDir))
+        return 2;
+    const StateMap map = explore(start);
+    const QString problem = writeStoryboard(map, outDir);
+    if (!problem.isEmpty())
+        err() << problem << Qt::endl;
+    for (const QString &error : map.errors)
+        err() << "error: " << error << Qt::endl;
+    out() << map.pairs.size() << " screens and " << map.transitions.size() << " transitions: "
+          << QDir(outDir).absoluteFilePath("storyboard.html") << Qt::endl;
+    return map.errors.isEmpty() && problem.isEmpty() ? 0 : 1;
+}
+
+int compare(const QStringList &folders, const QString &outDir)
+{
+    if (folders.size() != 2) {
+        err() << "compare: name the old folder and the new one" << Qt::endl;
+        return 2;
+    }
+    for (const QString &folder : folders)
+        if (!QDir(folder).exists()) {
+            err() << "no folder " << folder << Qt::endl;
+            return 2;
+        }
+    const QString differences = outDir.isEmpty() ? folders[1] + "/differences" : outDir;
+    const Comparison c = compareFolders(folders[0], folders[1], differences);
+    const auto list = [](const char *what, const QStringList &items) {
+        for (const QString &item : items)
+            out() << what << item << Qt::endl;
+    };
+    list("changed: ", c.changed);
+    list("added: ", c.added);
+    list("removed: ", c.removed);
+    list("added transition: ", c.addedTransitions);
+    list("removed transition: ", c.removedTransitions);
+    if (c.same()) {
+        out() << "no difference" << Qt::endl;
+        return 0;
+    }
+    if (!c.changed.isEmpty())
+        out() << "difference pictures: " << QDir(differences).absolutePath() << Qt::endl;
+    return 1;
 }
 
 } // namespace
@@ -61,7 +155,7 @@ int runScenarios(const QStringList &files, const QString &outDir)
 int main(int argc, char *argv[])
 {
     // Scenarios, the storyboard and comparisons need no display.
-    const bool command = argc > 1 && QByteArray(argv[1]) != "--workspace" && !QByteArray(argv[1]).startsWith("-");
+    const bool command = argc > 1 && !QByteArray(argv[1]).startsWith("-");
     if (command && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -73,19 +167,30 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Harlon Pell Studio: the front panel on a virtual clock.\n\n"
-        "  harlonpell-studio run FILE... [--out DIR]    run scenarios, exit 1 when one fails\n");
+        "  harlonpell-studio run FILE... [--out DIR]     run scenarios; exit 1 when one fails\n"
+        "  harlonpell-studio explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
+        "                            [--preferences FILE]  draw every reachable screen and the state map\n"
+        "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
+        "                                                compare two storyboards or reports; exit 1 when they differ");
     parser.addHelpOption();
-    const QCommandLineOption outOption("out", "Write screenshots and the report into DIR.", "DIR");
-    parser.addOption(outOption);
-    parser.addPositionalArgument("command", "run");
+    const QCommandLineOption outOption("out", "Write the results into DIR.", "DIR");
+    const QCommandLineOption startOption("start", "explore: the local date and time to start at.", "DATETIME");
+    const QCommandLineOption zoneOption("timezone", "explore: the time zone (default UTC).", "ZONE", "UTC");
+    const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption});
+    parser.addPositionalArgument("command", "run, explore or compare");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
-    const QString name = args.value(0);
-    args.removeFirst();
+    const QString name = args.isEmpty() ? QString() : args.takeFirst();
     if (name == "run")
         return runScenarios(args, parser.value(outOption));
-    err() << "unknown command \"" << name << "\"; see --help\n";
+    if (name == "explore")
+        return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
+                             parser.value(preferencesOption));
+    if (name == "compare")
+        return compare(args, parser.value(outOption));
+    err() << "unknown command \"" << name << "\"; see --help" << Qt::endl;
     return 2;
 }
 

@@ -92,6 +92,9 @@ ScenarioResult Runner::run(const Scenario &s)
     r.file = s.file;
     r.name = s.name;
     r.folder = QFileInfo(s.file).completeBaseName();
+    for (int n = 2; m_folders.contains(r.folder); ++n)
+        r.folder = QFileInfo(s.file).completeBaseName() + QString("-%1").arg(n);
+    m_folders << r.folder;
     r.timezone = s.timezone;
     const auto fail = [&](int line, const QString &message) {
         r.failure = QString("%1:%2: %3").arg(s.file).arg(line).arg(message);

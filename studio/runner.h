@@ -5,6 +5,7 @@
 #include "studio/scenario.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <vector>
 
 namespace studio {
@@ -41,6 +42,7 @@ public:
 
 private:
     QString m_outDir;
+    QStringList m_folders;                   // one per scenario, though two files share a name
 };
 
 } // namespace studio

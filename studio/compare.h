@@ -1,0 +1,27 @@
+// Comparing two storyboards or two report folders screen by screen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace studio {
+
+struct Comparison {
+    QStringList changed;                     // screens in both folders that differ
+    QStringList added, removed;              // screens in one folder only
+    QStringList addedTransitions, removedTransitions;
+
+    bool same() const
+    {
+        return changed.isEmpty() && added.isEmpty() && removed.isEmpty() && addedTransitions.isEmpty() &&
+               removedTransitions.isEmpty();
+    }
+};
+
+// Compares every PNG picture of the two folders (by its path inside them) and
+// their transition tables; writes a difference picture for each changed
+// screen into `differences`: the old screen, the new one, and the new one
+// faded with the changed pixels in red.
+Comparison compareFolders(const QString &oldDir, const QString &newDir, const QString &differences);
+
+} // namespace studio

@@ -1,0 +1,68 @@
+// The state map: the (State, Display) pairs the device reaches, and which input leads where.
+#pragma once
+
+#include "model/device.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace studio {
+
+struct Pair {
+    TState state = tsClock;
+    TDisplay display = tdClock;
+    friend bool operator==(Pair a, Pair b) { return a.state == b.state && a.display == b.display; }
+    friend bool operator!=(Pair a, Pair b) { return !(a == b); }
+    friend bool operator<(Pair a, Pair b)
+    {
+        return a.state != b.state ? a.state < b.state : a.display < b.display;
+    }
+};
+
+// "tsClock-tdClock": the name of a pair's node and of its screenshot.
+QString pairName(Pair p);
+std::optional<Pair> pairFromName(const QString &name);
+
+// The inputs the map is drawn for: the seven navigation keys, then the two alarm timers' events.
+const QStringList &mapInputs();
+
+struct Transition {
+    Pair from;
+    QString input;                           // a key name, Alarm1Timer or Alarm2Timer
+    Pair to;
+    friend bool operator==(const Transition &a, const Transition &b)
+    {
+        return a.from == b.from && a.input == b.input && a.to == b.to;
+    }
+    friend bool operator<(const Transition &a, const Transition &b)
+    {
+        if (a.from != b.from)
+            return a.from < b.from;
+        if (a.input != b.input)
+            return mapInputs().indexOf(a.input) < mapInputs().indexOf(b.input);
+        return a.to < b.to;
+    }
+};
+
+struct StateMap {
+    std::vector<Pair> pairs;                 // in the order they were first reached
+    std::vector<Transition> transitions;     // sorted; a pair may lead to several pairs on one input
+    QMap<Pair, QImage> screens;              // the simulated screen when each pair was first reached
+    QStringList errors;                      // pairs reached that the device's model says cannot be entered
+
+    bool contains(Pair p) const;
+    // Where `input` leads from `from`: every pair seen, in order.
+    std::vector<Pair> targets(Pair from, const QString &input) const;
+};
+
+// Graphviz DOT of the map: one node per pair, named by the pair, one edge per
+// pair of pairs (labelled with its inputs); inputs that leave the pair as it is are not drawn.
+QByteArray toDot(const StateMap &map);
+
+} // namespace studio
