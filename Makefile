@@ -2,7 +2,7 @@
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run test werror screenshot clean
+.PHONY: run test werror scenarios screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -22,11 +22,23 @@ werror:
 	cmake --preset werror
 	cmake --build --preset werror -j $(JOBS)
 
-screenshot:
-	@tools/install-deps.sh test
+# Every scenario of scenarios/ on the optimised studio, with its report.
+scenarios:
+	@tools/install-deps.sh studio
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	@tools/screenshot.sh build/release/harlonpell docs/window.png
+	cmake --build build/release --target harlonpell-studio -j $(JOBS)
+	build/release/harlonpell-studio run scenarios/*.yaml --out build/scenarios
+
+# The README's pictures, drawn by the studio at a fixed moment: they change only with the look.
+screenshot:
+	@tools/install-deps.sh studio
+	cmake --preset release
+	cmake --build build/release --target harlonpell-studio -j $(JOBS)
+	build/release/harlonpell-studio run docs/window.yaml --out build/screenshot
+	cp build/screenshot/window/window.png docs/window.png
+	build/release/harlonpell-studio explore --out build/storyboard
+	cp build/storyboard/storyboard.png docs/storyboard.png
+	dot -Tpng build/storyboard/state-map.dot -o docs/state-map.png
 
 clean:
 	rm -rf build

@@ -105,9 +105,8 @@ QString textBetween(const QList<Token> &tokens, qsizetype from, qsizetype to)
     return text;
 }
 
-TimeForm regionalTimeForm()
+TimeForm readTimeForm(const QLocale &locale)
 {
-    const QLocale locale;
     const QList<Token> tokens = tokenize(locale.timeFormat(QLocale::ShortFormat));
     TimeForm form;
     const qsizetype hour = indexOf(tokens, Piece::Hour);
@@ -136,6 +135,20 @@ TimeForm regionalTimeForm()
         const qsizetype beside = form.wordBefore ? word + 1 : word - 1;
         if (beside >= 0 && beside < tokens.size() && tokens[beside].piece == Piece::Text)
             form.gap = tokens[beside].text;
+    }
+    return form;
+}
+
+// Reading the regional format costs more than the rest of a clock tick, so
+// it is read again only when the regional settings have changed.
+const TimeForm &regionalTimeForm()
+{
+    static QLocale readFor;
+    static TimeForm form = readTimeForm(readFor);
+    const QLocale locale;
+    if (!(locale == readFor)) {
+        readFor = locale;
+        form = readTimeForm(locale);
     }
     return form;
 }
@@ -197,7 +210,7 @@ QString timeSeparator()
 
 QString formatLongTime(TDateTime t)
 {
-    const TimeForm form = regionalTimeForm();
+    const TimeForm &form = regionalTimeForm();
     const QTime time = timeOfValue(t);
     int hour = time.hour();
     if (form.twelveHour)
@@ -212,7 +225,7 @@ QString formatLongTime(TDateTime t)
 
 bool parseTime(const QString &text, TDateTime &result)
 {
-    const TimeForm form = regionalTimeForm();
+    const TimeForm &form = regionalTimeForm();
     Scanner in{text};
     in.skipBlanks();
     int word = in.word();

@@ -91,9 +91,7 @@ int exploreDevice(const QString &outDir, const QString &startText, const QString
         return 2;
     }
     QLocale::setDefault(QLocale::c());
-    const QDateTime fixed = defaultExploreStart();
-    start.at = startText.isEmpty() ? QDateTime(fixed.date(), fixed.time())
-                                   : QDateTime::fromString(startText, "yyyy-MM-dd HH:mm:ss");
+    start.at = startText.isEmpty() ? defaultExploreStart() : QDateTime::fromString(startText, "yyyy-MM-dd HH:mm:ss");
     if (!start.at.isValid()) {
         err() << "--start takes a local date and time, as \"2026-01-05 07:29:00\"" << Qt::endl;
         return 2;

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMouseEvent>
 
 namespace studio {
@@ -145,6 +146,12 @@ QImage DeviceRig::screen() const
     return m_form->client->grab(m_form->pnDisplay->geometry()).toImage();
 }
 
-QImage DeviceRig::window() const { return m_form->client->grab().toImage(); }
+QImage DeviceRig::window() const
+{
+    // A window never shown has not laid out its scrolled client area yet.
+    if (QLayout *layout = m_form->layout())
+        layout->activate();
+    return m_form->grab().toImage();
+}
 
 } // namespace studio

@@ -26,7 +26,7 @@ WaitLength lengthOf(const Wait &w, const QDateTime &now)
     QDateTime target(w.untilDate.value_or(now.date()), *w.untilTime);
     if (!w.untilDate && target < now)
         target = QDateTime(now.date().addDays(1), *w.untilTime);
-    if (target.time() != *w.untilTime)
+    if (!target.isValid() || target.time() != *w.untilTime)
         return {0, QString("the local clock never reads %1 that day: it skips it").arg(w.untilTime->toString())};
     if (target < now)
         return {0, QString("the clock already reads %1, past %2")
@@ -111,7 +111,7 @@ ScenarioResult Runner::run(const Scenario &s)
     }
     QLocale::setDefault(locale);
     r.start = QDateTime(s.startDate, s.startTime);
-    if (r.start.time() != s.startTime) {
+    if (!r.start.isValid() || r.start.time() != s.startTime) {
         fail(1, QString("the local clock in %1 never reads %2: it skips it")
                     .arg(QString::fromUtf8(s.timezone), s.startTime.toString()));
         return r;

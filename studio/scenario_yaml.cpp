@@ -11,16 +11,38 @@ namespace studio {
 
 namespace {
 
+// A date and a time of day, read apart: a local time that the current time
+// zone skips is still a time a scenario may name.
+struct DateAndTime {
+    QDate date;
+    QTime time;
+};
+
+std::optional<DateAndTime> dateAndTime(const QString &text)
+{
+    const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return std::nullopt;
+    const QDate date = QDate::fromString(parts[0], "yyyy-MM-dd");
+    QTime time = QTime::fromString(parts[1], "HH:mm:ss");
+    if (!time.isValid())
+        time = QTime::fromString(parts[1], "HH:mm");
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateAndTime{date, time};
+}
+
 class Reader {
 public:
     explicit Reader(const QString &file) : m_file(file) {}
 
     [[noreturn]] void fail(const YAML::Mark &mark, const QString &message) const
     {
+        // An empty document has no place of its own: its mistakes are at its start.
         throw ScenarioError(QString("%1:%2:%3: %4")
                                 .arg(m_file)
-                                .arg(mark.line + 1)
-                                .arg(mark.column + 1)
+                                .arg(std::max(mark.line, 0) + 1)
+                                .arg(std::max(mark.column, 0) + 1)
                                 .arg(message)
                                 .toStdString());
     }
@@ -121,15 +143,12 @@ public:
         Wait w;
         if (spec.startsWith("until ")) {
             const QString at = spec.mid(6).trimmed();
-            const QDateTime dateTime = QDateTime::fromString(at, "yyyy-MM-dd HH:mm:ss");
-            const QDateTime dateTimeNoSeconds = QDateTime::fromString(at, "yyyy-MM-dd HH:mm");
             QTime time = QTime::fromString(at, "HH:mm:ss");
             if (!time.isValid())
                 time = QTime::fromString(at, "HH:mm");
-            if (dateTime.isValid() || dateTimeNoSeconds.isValid()) {
-                const QDateTime d = dateTime.isValid() ? dateTime : dateTimeNoSeconds;
-                w.untilDate = d.date();
-                w.untilTime = d.time();
+            if (const std::optional<DateAndTime> d = dateAndTime(at)) {
+                w.untilDate = d->date;
+                w.untilTime = d->time;
             } else if (time.isValid()) {
                 w.untilTime = time;
             } else {
@@ -228,11 +247,11 @@ public:
             if (!root[required])
                 fail(root.Mark(), QString("the scenario has no %1").arg(required));
         s.name = text(root["name"], "name");
-        const QDateTime start = QDateTime::fromString(text(root["start"], "start"), "yyyy-MM-dd HH:mm:ss");
-        if (!start.isValid())
+        const std::optional<DateAndTime> start = dateAndTime(text(root["start"], "start"));
+        if (!start)
             fail(root["start"].Mark(), "start must be a local date and time, as \"2026-12-18 07:29:40\"");
-        s.startDate = start.date();
-        s.startTime = start.time();
+        s.startDate = start->date;
+        s.startTime = start->time;
         if (root["timezone"])
             s.timezone = text(root["timezone"], "timezone").toUtf8();
         if (root["locale"])

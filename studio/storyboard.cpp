@@ -1,7 +1,10 @@
 // Writing the storyboard: pictures, cards in HTML, the Markdown table, DOT and its SVG drawing.
 #include "studio/storyboard.h"
 
+#include "platform/fonts.h"
+
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -45,6 +48,24 @@ QByteArray cards(const StateMap &map)
     return (html + "</body></html>\n").toUtf8();
 }
 
+// Every screen at half size, in the order reached, each under its pair's name.
+QImage contactSheet(const StateMap &map)
+{
+    constexpr int columns = 4, width = 241, height = 165, caption = 18, gap = 8;
+    const int rows = (int(map.pairs.size()) + columns - 1) / columns;
+    QImage sheet(columns * (width + gap) + gap, rows * (height + caption + gap) + gap, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setFont(platform::arialFont(13, true));
+    for (int i = 0; i < int(map.pairs.size()); ++i) {
+        const QPoint at(gap + (i % columns) * (width + gap), gap + (i / columns) * (height + caption + gap));
+        p.drawText(QRect(at, QSize(width, caption)), Qt::AlignLeft | Qt::AlignVCenter, pairName(map.pairs[i]));
+        p.drawImage(QRect(at + QPoint(0, caption), QSize(width, height)), map.screens.value(map.pairs[i]));
+    }
+    return sheet;
+}
+
 QByteArray table(const StateMap &map)
 {
     QString md = "# Transitions\n\n| From | Input | To |\n|---|---|---|\n";
@@ -60,6 +81,8 @@ QString writeStoryboard(const StateMap &map, const QString &folder)
     for (Pair p : map.pairs)
         if (!map.screens.value(p).save(folder + "/" + pairName(p) + ".png"))
             return "cannot write " + folder + "/" + pairName(p) + ".png";
+    if (!contactSheet(map).save(folder + "/storyboard.png"))
+        return "cannot write " + folder + "/storyboard.png";
     const QString dotFile = folder + "/state-map.dot";
     if (!writeFile(folder + "/storyboard.html", cards(map)) || !writeFile(folder + "/transitions.md", table(map)) ||
         !writeFile(dotFile, toDot(map)))

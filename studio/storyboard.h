@@ -5,9 +5,9 @@
 
 namespace studio {
 
-// Writes <pair>.png for each pair, storyboard.html, transitions.md and
-// state-map.dot into `folder`, and state-map.svg when Graphviz's dot is
-// installed. Returns what could not be written, or an empty string.
+// Writes <pair>.png for each pair, storyboard.html, storyboard.png (all
+// screens on one sheet), transitions.md and state-map.dot into `folder`, and
+// state-map.svg when Graphviz's dot is installed. Returns what could not be written, or an empty string.
 QString writeStoryboard(const StateMap &map, const QString &folder);
 
 // The transitions of a transitions.md written above; nothing for a folder without one.

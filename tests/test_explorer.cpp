@@ -1,0 +1,114 @@
+// The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
+#include "model/key_availability.h"
+#include "studio/explorer.h"
+#include "studio/storyboard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+using namespace studio;
+
+namespace {
+
+const StateMap &defaultMap()
+{
+    static const StateMap map = [] {
+        QLocale::setDefault(QLocale::c());
+        return explore({defaultExploreStart(), std::nullopt});
+    }();
+    return map;
+}
+
+std::set<Pair> pairsOfTheModel()
+{
+    std::set<Pair> pairs;
+    for (int s = 0; s < StateNames.size(); ++s)
+        for (int d = 0; d < DisplayNames.size(); ++d)
+            if (keyAvailability(TState(s), TDisplay(d)))
+                pairs.insert({TState(s), TDisplay(d)});
+    return pairs;
+}
+
+} // namespace
+
+class TestExplorer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reachesEveryPairOfTheModelAndNothingElse()
+    {
+        const StateMap &map = defaultMap();
+        QVERIFY2(map.errors.isEmpty(), qPrintable(map.errors.join("\n")));
+        QCOMPARE(std::set<Pair>(map.pairs.begin(), map.pairs.end()), pairsOfTheModel());
+        QCOMPARE(map.pairs.front(), Pair({tsClock, tdClock}));
+        for (const Transition &t : map.transitions) {
+            QVERIFY(map.contains(t.from));
+            QVERIFY(map.contains(t.to));
+        }
+        for (Pair p : map.pairs)
+            QCOMPARE(map.screens.value(p).size(), QSize(481, 329));
+    }
+
+    void transitionsFollowTheKeysAndAlarms_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("to");
+        QTest::newRow("menu") << "tsClock-tdClock" << "UP" << QStringList{"tsClockAlarm1-tdAlarm"};
+        QTest::newRow("nothing") << "tsClock-tdClock" << "STOP" << QStringList{"tsClock-tdClock"};
+        // An alarm rings only when it was switched on first: both outcomes are on the map.
+        QTest::newRow("alarm") << "tsClock-tdClock" << "Alarm1Timer"
+                               << QStringList{"tsClock-tdClock", "tsClockRadioAlarm-tdClockRadio"};
+        QTest::newRow("snooze") << "tsClockRadioAlarm-tdClockRadio" << "ENTER"
+                                << QStringList{"tsClockRadioAlarm-tdClock"};
+        QTest::newRow("weather") << "tsWeather-tdWeather7J" << "RIGHT" << QStringList{"tsWeather-tdWeather7J"};
+    }
+    void transitionsFollowTheKeysAndAlarms()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, input);
+        QFETCH(QStringList, to);
+        QStringList found;
+        for (Pair p : defaultMap().targets(*pairFromName(from), input))
+            found << pairName(p);
+        QCOMPARE(found, to);
+    }
+
+    void twoRunsDrawTheSame()
+    {
+        const StateMap again = explore({defaultExploreStart(), std::nullopt});
+        QCOMPARE(again.pairs, defaultMap().pairs);
+        QCOMPARE(again.transitions, defaultMap().transitions);
+        for (Pair p : again.pairs)
+            QVERIFY2(again.screens.value(p) == defaultMap().screens.value(p), qPrintable(pairName(p)));
+    }
+
+    void writesTheStoryboardFolder()
+    {
+        QTemporaryDir dir;
+        const StateMap &map = defaultMap();
+        QCOMPARE(writeStoryboard(map, dir.path()), QString());
+        for (Pair p : map.pairs)
+            QVERIFY(QImage(dir.filePath(pairName(p) + ".png")) == map.screens.value(p));
+        QCOMPARE(*readTransitions(dir.path()), map.transitions);
+
+        QFile dot(dir.filePath("state-map.dot"));
+        QVERIFY(dot.open(QIODevice::ReadOnly));
+        const QByteArray text = dot.readAll();
+        for (Pair p : map.pairs)
+            QCOMPARE(text.count(("\n  \"" + pairName(p) + "\" [label=").toUtf8()), 1);
+        QVERIFY(text.contains("\"tsClock-tdClock\" -> \"tsClockAlarm1-tdAlarm\" [label=\"UP\"]"));
+        QVERIFY(QFile::exists(dir.filePath("state-map.svg")));
+
+        QFile cards(dir.filePath("storyboard.html"));
+        QVERIFY(cards.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(cards.readAll());
+        QVERIFY(html.contains("<img src=\"tsWeather-tdWeatherSat.png\""));
+        QVERIFY(html.contains("<td>UP</td><td><a href=\"#tsClockAlarm1-tdAlarm\">tsClockAlarm1-tdAlarm</a></td>"));
+    }
+};
+
+QTEST_MAIN(TestExplorer)
+#include "test_explorer.moc"
