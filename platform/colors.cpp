@@ -43,13 +43,26 @@ const QPalette &builtInPalette()
     return palette;
 }
 
+// Comparing whole palettes costs about a microsecond, and a paint of the window
+// looks up a hundred colours or more: the answer is kept for each palette.
+bool isBuiltIn(const QPalette &palette)
+{
+    static qint64 comparedKey = -1;
+    static bool builtIn = false;
+    if (palette.cacheKey() != comparedKey) {
+        comparedKey = palette.cacheKey();
+        builtIn = palette == builtInPalette();
+    }
+    return builtIn;
+}
+
 } // namespace
 
 QColor systemColour(SystemColour which)
 {
     const SystemColourRow &row = kSystemColours[static_cast<int>(which)];
     const QPalette palette = QGuiApplication::palette();
-    if (palette == builtInPalette())
+    if (isBuiltIn(palette))
         return row.withoutScheme;
     return palette.color(row.group, row.role);
 }
