@@ -4,6 +4,7 @@
 #include "alarms/alarm_view_command.h"
 #include "controller/key_table.h"
 #include "model/device.h"
+#include "platform/form.h"
 #include "platform/image.h"
 #include "platform/inifile.h"
 #include "platform/jpegimage.h"
@@ -23,7 +24,7 @@ class QScrollArea;
 // Members are defined in the folder of their subsystem: the window and the
 // screen pages in frontpanel/, start-up, preferences, keys and the tick in
 // controller/, arming, drawing and ringing of alarms in alarms/.
-class TfrmMain : public QWidget {
+class TfrmMain : public platform::Form {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);

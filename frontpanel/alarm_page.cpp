@@ -9,7 +9,7 @@ using namespace platform;
 void TfrmMain::createAlarmPage()
 {
     using F = TfrmMain;
-    const QColor page;
+    const Colour page;
 
     createLabels(this, pnAlarm, {
         {&F::lblAlarmAlarm, "lblAlarmAlarm", {8, 6, 252, 75}, "@larm 1", 64, clWhite, page, AutoSize},

@@ -9,7 +9,7 @@ using namespace platform;
 void TfrmMain::createClockPage()
 {
     using F = TfrmMain;
-    const QColor page; // the parent's colour
+    const Colour page; // the parent's colour
 
     createLabels(this, pnDisplay, {
         {&F::lblHourMinute, "lblHourMinute", {24, 109, 243, 111}, "12:36", 96, clTeal, page, AutoSize},

@@ -48,7 +48,7 @@ const ButtonRow kButtons[] = {
     {&TfrmMain::btnPOWER, "btnPOWER", {444, 88}, "POWER", "power"},
 };
 
-Panel *page(QWidget *parent, const char *name, int left, const QColor &colour, bool shown)
+Panel *page(QWidget *parent, const char *name, int left, const Colour &colour, bool shown)
 {
     auto *p = new Panel(parent, name, QRect(left, 264, 481, 329), colour, true);
     p->setVisible(shown);
@@ -56,7 +56,7 @@ Panel *page(QWidget *parent, const char *name, int left, const QColor &colour, b
 }
 
 Label *readOut(QWidget *parent, const char *name, int top, const QString &caption,
-               const QColor &fontColour, const QColor &background)
+               const Colour &fontColour, const Colour &background)
 {
     auto *l = new Label(parent, name, QRect(272, top, 210, 24), caption, arialFont(21, true),
                         fontColour, background);

@@ -1,8 +1,8 @@
 // A table row describing one label of the window, and the function that makes it.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/label.h"
-#include <QColor>
 #include <QRect>
 
 class TfrmMain;
@@ -24,8 +24,8 @@ struct LabelRow {
     QRect rect;
     const char *text;
     int fontPixels;
-    QColor fontColour;
-    QColor background;  // invalid: the parent's colour
+    platform::Colour fontColour;
+    platform::Colour background;  // none: the parent's colour
     unsigned flags;
 };
 

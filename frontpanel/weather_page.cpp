@@ -8,7 +8,7 @@ using namespace platform;
 void TfrmMain::createWeatherPage()
 {
     using F = TfrmMain;
-    const QColor page;
+    const Colour page;
 
     Shape1 = new Shape(pnWeather, "Shape1", QRect(352, 8, 105, 121), Shape::Kind::Circle, clYellow);
     Shape2 = new Shape(pnWeather, "Shape2", QRect(168, 72, 217, 81), Shape::Kind::Ellipse, clWhite);

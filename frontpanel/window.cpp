@@ -1,6 +1,5 @@
 // The main window: caption, place, size, scrolled client area, then start-up.
 #include "app/TfrmMain.h"
-#include "platform/colors.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/outersize.h"
@@ -28,19 +27,13 @@ QByteArray resource(const QString &path)
 // Outside any namespace: the resource initialiser is a global function.
 static void initAssets() { Q_INIT_RESOURCE(assets); }
 
-TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
+TfrmMain::TfrmMain(QWidget *parent) : platform::Form(parent)
 {
     initAssets();
     setObjectName("frmMain");
     setWindowTitle("Harlon Pell - v1.00");
     setWindowIcon(QIcon(":/assets/harlonpell.png"));
     setFont(platform::defaultFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::clBtnFace);
-    pal.setColor(QPalette::WindowText, platform::clWindowText);
-    pal.setColor(QPalette::Button, platform::clBtnFace);
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     // The contents keep their places whatever the window's size; a smaller
     // window scrolls them.

@@ -1,4 +1,4 @@
-// Named colours, and the fixed values that stand for the system colour scheme.
+// Named colours: fixed ones by value, system ones looked up in the desktop's colour scheme when drawn.
 #pragma once
 
 #include <QColor>
@@ -21,15 +21,53 @@ inline const QColor clMedGray{160, 160, 164};
 inline const QColor clSkyBlue{166, 202, 240};
 inline const QColor clMoneyGreen{192, 220, 192};
 
-// The system colours have no scheme to follow here; these are the values of
-// a common desktop default scheme, fixed so the window looks the same everywhere.
-inline const QColor clBtnFace{240, 240, 240};
-inline const QColor clWindowText{0, 0, 0};
-inline const QColor clGrayText{109, 109, 109};
-inline const QColor clAppWorkSpace{171, 171, 171};
-inline const QColor clActiveBorder{180, 180, 180};
-inline const QColor clBtnHighlight{255, 255, 255};
-inline const QColor clBtnShadow{160, 160, 160};
-inline const QColor clWindowFrame{100, 100, 100};
+enum class SystemColour {
+    BtnFace,
+    WindowText,
+    GrayText,
+    AppWorkSpace,
+    ActiveBorder,
+    BtnHighlight,
+    BtnShadow,
+    WindowFrame,
+};
+
+// The value of a system colour now: from the application's palette, or,
+// where the desktop supplies no scheme of its own, a fixed value.
+QColor systemColour(SystemColour which);
+
+// A colour as the elements keep it: a fixed value, a system colour, or none
+// (an element then takes its parent's colour). A system colour is looked up
+// each time it is drawn, so the window follows a change of scheme.
+class Colour {
+public:
+    Colour() = default;
+    Colour(const QColor &fixed) : m_fixed(fixed) {}
+    Colour(SystemColour system) : m_system(system), m_isSystem(true) {}
+
+    bool isValid() const { return m_isSystem || m_fixed.isValid(); }
+    // The same fixed value, or the same system colour whatever its value now.
+    bool operator==(const Colour &o) const
+    {
+        return m_isSystem == o.m_isSystem && (m_isSystem ? m_system == o.m_system : m_fixed == o.m_fixed);
+    }
+    // The value to draw with now. Kept as a Colour, never as this value, so
+    // that a system colour stays live.
+    QColor rgb() const { return m_isSystem ? systemColour(m_system) : m_fixed; }
+
+private:
+    QColor m_fixed;
+    SystemColour m_system = SystemColour::BtnFace;
+    bool m_isSystem = false;
+};
+
+inline const Colour clBtnFace{SystemColour::BtnFace};
+inline const Colour clWindowText{SystemColour::WindowText};
+inline const Colour clGrayText{SystemColour::GrayText};
+inline const Colour clAppWorkSpace{SystemColour::AppWorkSpace};
+inline const Colour clActiveBorder{SystemColour::ActiveBorder};
+inline const Colour clBtnHighlight{SystemColour::BtnHighlight};
+inline const Colour clBtnShadow{SystemColour::BtnShadow};
+inline const Colour clWindowFrame{SystemColour::WindowFrame};
 
 } // namespace platform

@@ -87,7 +87,7 @@ void KeyButton::paintEvent(QPaintEvent *)
         const QRect textRect(area.left() + (area.width() - textSize.width() + 1) / 2,
                              top + glyphSize.height() + spacing, textSize.width(), textSize.height());
         p.setFont(font());
-        p.setPen(isEnabled() ? clWindowText : clGrayText);
+        p.setPen((isEnabled() ? clWindowText : clGrayText).rgb());
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
     }
 

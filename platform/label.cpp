@@ -9,7 +9,7 @@
 namespace platform {
 
 Label::Label(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
-             const QFont &font, const QColor &fontColour, const QColor &background)
+             const QFont &font, const Colour &fontColour, const Colour &background)
     : QWidget(parent), Control(this), m_caption(caption), m_fontColour(fontColour), m_background(background)
 {
     setObjectName(name);
@@ -27,7 +27,7 @@ void Label::setCaption(const QString &text)
     update();
 }
 
-void Label::setFontColour(const QColor &c)
+void Label::setFontColour(const Colour &c)
 {
     if (c == m_fontColour)
         return;
@@ -38,14 +38,14 @@ void Label::setFontColour(const QColor &c)
 QColor Label::background() const
 {
     if (m_background.isValid())
-        return m_background;
+        return m_background.rgb();
     QWidget *parent = parentWidget();
     if (auto *panel = qobject_cast<Panel *>(parent))
         return panel->colour();
     return (parent ? parent : this)->palette().color(QPalette::Window);
 }
 
-void Label::setBackground(const QColor &c)
+void Label::setBackground(const Colour &c)
 {
     m_background = c;
     update();
@@ -81,7 +81,7 @@ void Label::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), background());
     p.setFont(font());
-    p.setPen(m_fontColour);
+    p.setPen(m_fontColour.rgb());
     const int flags = Qt::AlignTop | (m_centred ? Qt::AlignHCenter : Qt::AlignLeft)
                       | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     p.drawText(rect(), flags, m_caption);

@@ -1,6 +1,7 @@
 // An opaque text label: fills its rectangle with its background, then draws its caption.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/control.h"
 #include <QWidget>
 
@@ -9,16 +10,16 @@ namespace platform {
 class Label : public QWidget, public Control {
     Q_OBJECT
 public:
-    // An invalid background stands for the parent's colour.
+    // No background (Colour()) stands for the parent's colour.
     Label(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
-          const QFont &font, const QColor &fontColour, const QColor &background = QColor());
+          const QFont &font, const Colour &fontColour, const Colour &background = Colour());
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &text);
-    QColor fontColour() const { return m_fontColour; }
-    void setFontColour(const QColor &c);
+    QColor fontColour() const { return m_fontColour.rgb(); }   // the colour painted now
+    void setFontColour(const Colour &c);
     QColor background() const;               // the colour actually painted
-    void setBackground(const QColor &c);
+    void setBackground(const Colour &c);
 
     // Sized to text: one line, keeps its left, top; with Top/Bottom alignment
     // only the height follows the text. With word wrap the width stays and the
@@ -38,8 +39,8 @@ private:
     void adjustSize();
 
     QString m_caption;
-    QColor m_fontColour;
-    QColor m_background;
+    Colour m_fontColour;
+    Colour m_background;
     bool m_autoSize = false;
     bool m_wordWrap = false;
     bool m_centred = false;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const QColor &colour,
+Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const Colour &colour,
              bool raisedBevel)
     : QWidget(parent), Control(this), m_colour(colour), m_bevel(raisedBevel)
 {
@@ -57,15 +57,16 @@ void Panel::setVisible(bool visible)
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_colour);
+    p.fillRect(rect(), m_colour.rgb());
     if (!m_bevel)
         return;
     // Highlight first, then shadow, so the top-right and bottom-left corners are shadow.
     const int w = width(), h = height();
-    p.fillRect(0, 0, w, 1, clBtnHighlight);
-    p.fillRect(0, 0, 1, h, clBtnHighlight);
-    p.fillRect(w - 1, 0, 1, h, clBtnShadow);
-    p.fillRect(0, h - 1, w, 1, clBtnShadow);
+    const QColor highlight = clBtnHighlight.rgb(), shadow = clBtnShadow.rgb();
+    p.fillRect(0, 0, w, 1, highlight);
+    p.fillRect(0, 0, 1, h, highlight);
+    p.fillRect(w - 1, 0, 1, h, shadow);
+    p.fillRect(0, h - 1, w, 1, shadow);
 }
 
 void Panel::resizeEvent(QResizeEvent *) { realign(); }

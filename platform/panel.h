@@ -2,6 +2,7 @@
 // laying out its aligned children.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/control.h"
 #include <QWidget>
 
@@ -10,10 +11,10 @@ namespace platform {
 class Panel : public QWidget, public Control {
     Q_OBJECT
 public:
-    Panel(QWidget *parent, const QString &name, const QRect &geometry, const QColor &colour,
+    Panel(QWidget *parent, const QString &name, const QRect &geometry, const Colour &colour,
           bool raisedBevel);
 
-    QColor colour() const { return m_colour; }
+    QColor colour() const { return m_colour.rgb(); }   // the colour painted now
     // Rectangle inside the bevel in which aligned children are placed.
     QRect alignRect() const;
     // Places the visible aligned children: top ones downward from the top in
@@ -27,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
-    QColor m_colour;
+    Colour m_colour;
     bool m_bevel;
 };
 

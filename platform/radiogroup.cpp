@@ -39,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), m_group->m_colour);
+        p.fillRect(rect(), m_group->m_colour.rgb());
 
         const int top = (height() - kIndicatorSize) / 2;
         p.setRenderHint(QPainter::Antialiasing);
@@ -54,7 +54,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing, false);
 
         p.setFont(m_group->font());
-        p.setPen(m_group->m_fontColour);
+        p.setPen(m_group->m_fontColour.rgb());
         const QRect text = rect().adjusted(kTextLeft, 0, 0, 0);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_group->m_items.at(m_index));
         if (m_group->hasFocus() && m_index == std::max(m_group->m_index, 0)) {
@@ -90,8 +90,8 @@ private:
 };
 
 RadioGroup::RadioGroup(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
-                       const QStringList &items, const QFont &font, Frame frame, const QColor &colour,
-                       const QColor &fontColour)
+                       const QStringList &items, const QFont &font, Frame frame, const Colour &colour,
+                       const Colour &fontColour)
     : QWidget(parent), Control(this), m_caption(caption), m_items(items), m_frame(frame), m_colour(colour),
       m_fontColour(fontColour)
 {
@@ -128,7 +128,7 @@ void RadioGroup::keyPressEvent(QKeyEvent *e)
 void RadioGroup::focusInEvent(QFocusEvent *) { repaintItems(); }
 void RadioGroup::focusOutEvent(QFocusEvent *) { repaintItems(); }
 
-void RadioGroup::setFontColour(const QColor &c)
+void RadioGroup::setFontColour(const Colour &c)
 {
     m_fontColour = c;
     repaintItems();
@@ -162,7 +162,7 @@ void RadioGroup::setVisible(bool visible)
 void RadioGroup::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_colour);
+    p.fillRect(rect(), m_colour.rgb());
 
     const QFontMetrics fm(font());
     const int textHeight = fm.height();
@@ -170,19 +170,19 @@ void RadioGroup::paintEvent(QPaintEvent *)
     if (m_frame == Frame::Etched) {
         // A shadow line with a highlight line one pixel below and right of it: an engraved line.
         const QRect shadow(0, frameTop, width() - 1, height() - frameTop - 1);
-        frame(p, shadow.translated(1, 1), clBtnHighlight);
-        frame(p, shadow, clBtnShadow);
+        frame(p, shadow.translated(1, 1), clBtnHighlight.rgb());
+        frame(p, shadow, clBtnShadow.rgb());
     } else {
-        frame(p, QRect(0, frameTop, width(), height() - frameTop), clWindowFrame);
+        frame(p, QRect(0, frameTop, width(), height() - frameTop), clWindowFrame.rgb());
     }
 
     if (m_caption.isEmpty())
         return;
     // The caption sits on the group's colour, interrupting the frame's top edge.
     const QRect captionRect(8, 0, fm.horizontalAdvance(m_caption), textHeight);
-    p.fillRect(captionRect, m_colour);
+    p.fillRect(captionRect, m_colour.rgb());
     p.setFont(font());
-    p.setPen(m_fontColour);
+    p.setPen(m_fontColour.rgb());
     p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
 }
 

@@ -1,6 +1,7 @@
 // A radio group: a frame, an optional caption and one column of radio items.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/control.h"
 #include <QStringList>
 #include <QWidget>
@@ -21,13 +22,13 @@ public:
     enum class Frame { Etched, Flat };
     RadioGroup(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
                const QStringList &items, const QFont &font, Frame frame,
-               const QColor &colour, const QColor &fontColour);
+               const Colour &colour, const Colour &fontColour);
 
     int itemIndex() const { return m_index; }    // -1: nothing selected
     void setItemIndex(int index);
     int count() const { return m_items.size(); }
-    QColor fontColour() const { return m_fontColour; }
-    void setFontColour(const QColor &c);
+    QColor fontColour() const { return m_fontColour.rgb(); }   // the colour painted now
+    void setFontColour(const Colour &c);
     QRect itemRect(int index) const;             // in the group's coordinates
 
     void setVisible(bool visible) override;
@@ -45,8 +46,8 @@ private:
     QStringList m_items;
     QList<RadioItem *> m_buttons;
     Frame m_frame;
-    QColor m_colour;
-    QColor m_fontColour;
+    Colour m_colour;
+    Colour m_fontColour;
     int m_index = -1;
 };
 

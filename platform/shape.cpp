@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, const QColor &brush)
+Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, const Colour &brush)
     : QWidget(parent), Control(this), m_kind(kind), m_brush(brush)
 {
     setObjectName(name);
@@ -22,7 +22,7 @@ void Shape::paintEvent(QPaintEvent *)
     }
     QPainter p(this);
     p.setPen(QPen(clBlack, 0));
-    p.setBrush(m_brush);
+    p.setBrush(m_brush.rgb());
     // A QRect outline covers one pixel beyond its right and bottom edges;
     // shrinking by one keeps the figure inside its box.
     p.drawEllipse(box.adjusted(0, 0, -1, -1));

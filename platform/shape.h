@@ -1,6 +1,7 @@
 // A filled circle or ellipse with a black 1-pixel outline.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/control.h"
 #include <QWidget>
 
@@ -10,14 +11,14 @@ class Shape : public QWidget, public Control {
     Q_OBJECT
 public:
     enum class Kind { Circle, Ellipse };     // a circle takes the smaller side, centred
-    Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, const QColor &brush);
+    Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, const Colour &brush);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     Kind m_kind;
-    QColor m_brush;
+    Colour m_brush;
 };
 
 } // namespace platform

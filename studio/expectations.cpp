@@ -11,9 +11,10 @@ namespace studio {
 
 namespace {
 
+// System colours are looked up when a name is read, so they match what the window draws.
 struct NamedColour {
     const char *name;
-    const QColor &colour;
+    platform::Colour colour;
 };
 
 const NamedColour kColours[] = {
@@ -156,7 +157,7 @@ std::optional<QColor> colourByName(const QString &name)
 {
     for (const NamedColour &c : kColours)
         if (name == QLatin1String(c.name))
-            return c.colour;
+            return c.colour.rgb();
     const QColor hex = QColor::fromString(name);
     if (name.startsWith('#') && name.size() == 7 && hex.isValid())
         return hex;
@@ -166,7 +167,7 @@ std::optional<QColor> colourByName(const QString &name)
 QString colourName(const QColor &colour)
 {
     for (const NamedColour &c : kColours)
-        if (c.colour.rgb() == colour.rgb())
+        if (c.colour.rgb().rgb() == colour.rgb())
             return c.name;
     return colour.name();
 }

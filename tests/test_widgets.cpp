@@ -71,7 +71,7 @@ private slots:
         const QImage around = host.window.grab(QRect(20, 20, 80, 30)).toImage();
         QVERIFY(count(around.copy(0, 0, 45, 30), clWhite) > 0);
         QCOMPARE(count(around.copy(45, 0, 35, 30), clWhite), 0);
-        QCOMPARE(around.pixelColor(50, 10), clBtnFace);
+        QCOMPARE(around.pixelColor(50, 10), clBtnFace.rgb());
     }
 
     void centredLabelCentresItsText()
@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<bool>("onPanel");
         QTest::addColumn<QColor>("given");
         QTest::addColumn<QColor>("painted");
-        QTest::newRow("panel colour") << true << QColor() << clGrayText;
+        QTest::newRow("panel colour") << true << QColor() << clGrayText.rgb();
         QTest::newRow("own colour on a panel") << true << clBlack << clBlack;
-        QTest::newRow("window colour") << false << QColor() << clBtnFace;
+        QTest::newRow("window colour") << false << QColor() << clBtnFace.rgb();
         QTest::newRow("own colour on the window") << false << clMoneyGreen << clMoneyGreen;
     }
     void labelIsOpaque()
@@ -142,13 +142,13 @@ private slots:
         QTest::addColumn<bool>("bevel");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("top-left") << true << QPoint(0, 0) << clBtnHighlight;
-        QTest::newRow("top") << true << QPoint(30, 0) << clBtnHighlight;
-        QTest::newRow("left") << true << QPoint(0, 20) << clBtnHighlight;
-        QTest::newRow("top-right") << true << QPoint(59, 0) << clBtnShadow;
-        QTest::newRow("right") << true << QPoint(59, 20) << clBtnShadow;
-        QTest::newRow("bottom") << true << QPoint(30, 39) << clBtnShadow;
-        QTest::newRow("bottom-left") << true << QPoint(0, 39) << clBtnShadow;
+        QTest::newRow("top-left") << true << QPoint(0, 0) << clBtnHighlight.rgb();
+        QTest::newRow("top") << true << QPoint(30, 0) << clBtnHighlight.rgb();
+        QTest::newRow("left") << true << QPoint(0, 20) << clBtnHighlight.rgb();
+        QTest::newRow("top-right") << true << QPoint(59, 0) << clBtnShadow.rgb();
+        QTest::newRow("right") << true << QPoint(59, 20) << clBtnShadow.rgb();
+        QTest::newRow("bottom") << true << QPoint(30, 39) << clBtnShadow.rgb();
+        QTest::newRow("bottom-left") << true << QPoint(0, 39) << clBtnShadow.rgb();
         QTest::newRow("inside corner") << true << QPoint(1, 1) << clMedGray;
         QTest::newRow("inside far corner") << true << QPoint(58, 38) << clMedGray;
         QTest::newRow("no bevel corner") << false << QPoint(0, 0) << clMedGray;
@@ -248,18 +248,18 @@ private slots:
         const QFontMetrics fm(defaultFont());
         const int top = fm.height() / 2 - 1;
         const int captionEnd = 8 + fm.horizontalAdvance(" State ");
-        QCOMPARE(img.pixelColor(0, top + 40), clBtnShadow);
-        QCOMPARE(img.pixelColor(1, top + 40), clBtnHighlight);
-        QCOMPARE(img.pixelColor(2, top + 40), clBtnFace);
-        QCOMPARE(img.pixelColor(captionEnd + 4, top), clBtnShadow);
-        QCOMPARE(img.pixelColor(captionEnd + 4, top + 1), clBtnHighlight);
-        QCOMPARE(img.pixelColor(captionEnd + 4, top - 1), clBtnFace);
-        QCOMPARE(img.pixelColor(143, 100), clBtnShadow);
-        QCOMPARE(img.pixelColor(144, 100), clBtnHighlight);
-        QCOMPARE(img.pixelColor(70, 233), clBtnShadow);
-        QCOMPARE(img.pixelColor(70, 234), clBtnHighlight);
+        QCOMPARE(img.pixelColor(0, top + 40), clBtnShadow.rgb());
+        QCOMPARE(img.pixelColor(1, top + 40), clBtnHighlight.rgb());
+        QCOMPARE(img.pixelColor(2, top + 40), clBtnFace.rgb());
+        QCOMPARE(img.pixelColor(captionEnd + 4, top), clBtnShadow.rgb());
+        QCOMPARE(img.pixelColor(captionEnd + 4, top + 1), clBtnHighlight.rgb());
+        QCOMPARE(img.pixelColor(captionEnd + 4, top - 1), clBtnFace.rgb());
+        QCOMPARE(img.pixelColor(143, 100), clBtnShadow.rgb());
+        QCOMPARE(img.pixelColor(144, 100), clBtnHighlight.rgb());
+        QCOMPARE(img.pixelColor(70, 233), clBtnShadow.rgb());
+        QCOMPARE(img.pixelColor(70, 234), clBtnHighlight.rgb());
         // The caption's leading space covers the line; the caption's ink is drawn.
-        QCOMPARE(img.pixelColor(9, top), clBtnFace);
+        QCOMPARE(img.pixelColor(9, top), clBtnFace.rgb());
         const auto ink = inkColumns(img, 0, fm.height());
         QVERIFY(ink.first > 8 && ink.second < captionEnd);
     }
@@ -273,12 +273,12 @@ private slots:
         const QImage img = shot(&group);
         const int top = QFontMetrics(arialFont(27, true)).height() / 2 - 1;
         QCOMPARE(img.pixelColor(50, top - 1), clBlack);
-        QCOMPARE(img.pixelColor(50, top), clWindowFrame);
+        QCOMPARE(img.pixelColor(50, top), clWindowFrame.rgb());
         QCOMPARE(img.pixelColor(50, top + 1), clBlack);
-        QCOMPARE(img.pixelColor(0, 60), clWindowFrame);
-        QCOMPARE(img.pixelColor(199, 60), clWindowFrame);
+        QCOMPARE(img.pixelColor(0, 60), clWindowFrame.rgb());
+        QCOMPARE(img.pixelColor(199, 60), clWindowFrame.rgb());
         QCOMPARE(img.pixelColor(198, 60), clBlack);
-        QCOMPARE(img.pixelColor(50, 119), clWindowFrame);
+        QCOMPARE(img.pixelColor(50, 119), clWindowFrame.rgb());
     }
 
     void shapes_data()

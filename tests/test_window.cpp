@@ -179,26 +179,27 @@ private slots:
         QCOMPARE(m.lblVolume->caption(), QString("Vol: 100"));
     }
 
-    // Colours the window must show, read from its rendering.
+    // Colours the window must show, read from its rendering. Offscreen there is
+    // no desktop scheme, so the system colours are the fixed values written here.
     void pixels_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("window") << "" << QPoint(492, 400) << clBtnFace;
+        QTest::newRow("window") << "" << QPoint(492, 400) << QColor(240, 240, 240);
         QTest::newRow("clock page") << "" << QPoint(8 + 420, 264 + 150) << clMedGray;
-        QTest::newRow("clock page bevel, top") << "" << QPoint(8 + 200, 264) << clBtnHighlight;
-        QTest::newRow("clock page bevel, bottom") << "" << QPoint(8 + 200, 264 + 328) << clBtnShadow;
-        QTest::newRow("top line") << "" << QPoint(8 + 230, 264 + 20) << clGrayText;
-        QTest::newRow("bottom line") << "" << QPoint(8 + 420, 264 + 320) << clGrayText;
+        QTest::newRow("clock page bevel, top") << "" << QPoint(8 + 200, 264) << QColor(255, 255, 255);
+        QTest::newRow("clock page bevel, bottom") << "" << QPoint(8 + 200, 264 + 328) << QColor(160, 160, 160);
+        QTest::newRow("top line") << "" << QPoint(8 + 230, 264 + 20) << QColor(109, 109, 109);
+        QTest::newRow("bottom line") << "" << QPoint(8 + 420, 264 + 320) << QColor(109, 109, 109);
         QTest::newRow("volume read-out") << "" << QPoint(274, 192) << clMoneyGreen;
         QTest::newRow("brightness read-out") << "" << QPoint(274, 224) << clSkyBlue;
-        QTest::newRow("radio info area") << "R" << QPoint(8 + 420, 264 + 200) << clAppWorkSpace;
+        QTest::newRow("radio info area") << "R" << QPoint(8 + 420, 264 + 200) << QColor(171, 171, 171);
         QTest::newRow("settings page") << "U" << QPoint(8 + 400, 264 + 100) << clBlack;
         QTest::newRow("weather page") << "RE" << QPoint(8 + 100, 264 + 160) << clSkyBlue;
         QTest::newRow("sun") << "RE" << QPoint(8 + 352 + 52, 264 + 8 + 30) << clYellow;
         QTest::newRow("white cloud") << "RE" << QPoint(8 + 168 + 30, 264 + 72 + 40) << clWhite;
-        QTest::newRow("grey cloud") << "RE" << QPoint(8 + 16 + 100, 264 + 40 + 36) << clActiveBorder;
+        QTest::newRow("grey cloud") << "RE" << QPoint(8 + 16 + 100, 264 + 40 + 36) << QColor(180, 180, 180);
         QTest::newRow("next-days line") << "RER" << QPoint(8 + 3, 264 + 326) << clSkyBlue;
         QTest::newRow("satellite over the sun") << "REL" << QPoint(8 + 404, 264 + 38) << QColor();
     }

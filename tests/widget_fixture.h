@@ -27,7 +27,7 @@ struct Host {
     Host()
     {
         QPalette pal = window.palette();
-        pal.setColor(QPalette::Window, platform::clBtnFace);
+        pal.setColor(QPalette::Window, platform::clBtnFace.rgb());
         window.setPalette(pal);
         window.setAutoFillBackground(true);
         window.resize(600, 400);
