@@ -4,7 +4,7 @@ import time
 from harness import power_off, run_checks, session, settle, wait_for
 
 BINARY = sys.argv[1]
-FRIDAY_MORNING = "@2026-12-18 07:29:57"
+FRIDAY_MORNING = "@2026-12-18 07:29:50"   # time enough to see the clock before it rings, even on a busy machine
 ALARM = "[Alarm1]\nEnabled=1\nTime=07:30\nDays=2\n"
 FAKETIME = {
     "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
@@ -32,7 +32,7 @@ def ring_snooze_and_stop():
     with session(BINARY, ALARM, app_env=FAKETIME) as program:
         settle()
         assert info_area(program) == MED_GRAY
-        wait_for(lambda: info_area(program) == APP_WORKSPACE, timeout=15, what="the alarm to ring")
+        wait_for(lambda: info_area(program) == APP_WORKSPACE, timeout=30, what="the alarm to ring")
         assert not snooze_mark_shown(program)
         program.zone("ENTER")                    # snooze
         wait_for(lambda: info_area(program) == MED_GRAY, what="the snooze")
