@@ -8,6 +8,7 @@
 #include "studio/runner.h"
 #include "studio/scenario_yaml.h"
 #include "studio/storyboard.h"
+#include "studio/window/studio_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -165,6 +166,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Harlon Pell Studio: the front panel on a virtual clock.\n\n"
+        "  harlonpell-studio [--workspace DIR]           the studio window, on DIR/harlonpell.Ini\n"
         "  harlonpell-studio run FILE... [--out DIR]     run scenarios; exit 1 when one fails\n"
         "  harlonpell-studio explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
         "                            [--preferences FILE]  draw every reachable screen and the state map\n"
@@ -175,12 +177,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption startOption("start", "explore: the local date and time to start at.", "DATETIME");
     const QCommandLineOption zoneOption("timezone", "explore: the time zone (default UTC).", "ZONE", "UTC");
     const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
-    parser.addOptions({outOption, startOption, zoneOption, preferencesOption});
+    const QCommandLineOption workspaceOption(
+        "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption});
     parser.addPositionalArgument("command", "run, explore or compare");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
     const QString name = args.isEmpty() ? QString() : args.takeFirst();
+    if (name.isEmpty())
+        return openStudioWindow(parser.value(workspaceOption));
     if (name == "run")
         return runScenarios(args, parser.value(outOption));
     if (name == "explore")

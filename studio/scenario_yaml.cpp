@@ -256,8 +256,11 @@ public:
             s.timezone = text(root["timezone"], "timezone").toUtf8();
         if (root["locale"])
             s.locale = text(root["locale"], "locale");
-        if (root["preferences"])
-            s.preferences = text(root["preferences"], "preferences").toUtf8();
+        if (root["preferences"]) {
+            text(root["preferences"], "preferences");   // one value, not a list or a map
+            // Byte for byte: a QString would drop a leading byte-order mark, which the device keeps.
+            s.preferences = QByteArray::fromStdString(root["preferences"].Scalar());
+        }
         const YAML::Node steps = root["steps"];
         if (!steps.IsSequence())
             fail(steps.Mark(), "steps must be a list");

@@ -21,4 +21,11 @@ Scenario readScenarioFile(const QString &path);
 // nothing for any other text.
 std::optional<qint64> parseDuration(const QString &text);
 
+// A scenario as a YAML file that readScenario reads back to the same steps
+// (studio/scenario_writer.cpp). Throws ScenarioError for preferences that no
+// YAML text can hold (bytes that are not UTF-8).
+QByteArray writeScenario(const Scenario &scenario);
+// Milliseconds in the units parseDuration reads, largest first: "1h30m", "250ms", "0s".
+QString formatDuration(qint64 ms);
+
 } // namespace studio

@@ -1,0 +1,126 @@
+// The keyboard table, the choice of which key events are the remote's, and the repeat of a held key.
+#include "studio/window/key_shortcuts.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace studio {
+
+namespace {
+
+struct KeyRow {
+    int qtKey;
+    const char *remote;
+    bool repeats;
+};
+
+const KeyRow kKeys[] = {
+    {Qt::Key_Up, "UP", true},         {Qt::Key_Down, "DOWN", true},   {Qt::Key_Left, "LEFT", true},
+    {Qt::Key_Right, "RIGHT", true},   {Qt::Key_Return, "ENTER", true}, {Qt::Key_Enter, "ENTER", true},
+    {Qt::Key_Backspace, "RETURN", true}, {Qt::Key_S, "STOP", true},
+    {Qt::Key_P, "POWER", false},      // POWER switches the device off: nothing to repeat
+};
+
+const KeyRow *rowOf(int qtKey)
+{
+    for (const KeyRow &r : kKeys)
+        if (r.qtKey == qtKey)
+            return &r;
+    return nullptr;
+}
+
+// Fields where the keys type or choose: there they keep their own meaning.
+bool isField(const QWidget *w)
+{
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+} // namespace
+
+KeyShortcuts::KeyShortcuts(QWidget *window, Ticker &repeat) : m_window(window), m_repeat(repeat)
+{
+    m_repeat.onTick = [this](qint64 elapsed) { tick(elapsed); };
+    qApp->installEventFilter(this);
+}
+
+KeyShortcuts::~KeyShortcuts() { qApp->removeEventFilter(this); }
+
+QString KeyShortcuts::remoteKey(int qtKey)
+{
+    const KeyRow *r = rowOf(qtKey);
+    return r ? QString(r->remote) : QString();
+}
+
+void KeyShortcuts::setRate(int perSecond) { m_rate = std::max(0, perSecond); }
+
+bool KeyShortcuts::listening() const
+{
+    return m_window->isActiveWindow() && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget() && !isField(QApplication::focusWidget());
+}
+
+bool KeyShortcuts::eventFilter(QObject *, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowDeactivate) {
+        release();
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const KeyRow *row = rowOf(key->key());
+    // Ctrl, Alt or Meta make another shortcut (Ctrl+Shift+S saves a screenshot).
+    const Qt::KeyboardModifiers plain = Qt::ShiftModifier | Qt::KeypadModifier;
+    if (!row || (key->modifiers() & ~plain) || !listening())
+        return false;
+    if (type == QEvent::KeyRelease) {
+        if (!key->isAutoRepeat() && key->key() == m_heldKey)
+            release();
+        return true;
+    }
+    if (key->isAutoRepeat())
+        return true;                         // the studio repeats at its own rate
+    release();
+    if (onPress)
+        onPress(row->remote);
+    if (row->repeats && m_rate > 0) {
+        m_held = row->remote;
+        m_heldKey = row->qtKey;
+        m_heldMs = 0;
+        m_repeats = 0;
+        m_repeat.start(10);
+    }
+    return true;
+}
+
+void KeyShortcuts::release()
+{
+    m_held.clear();
+    m_heldKey = 0;
+    m_repeat.stop();
+}
+
+void KeyShortcuts::tick(qint64 elapsedMs)
+{
+    if (m_held.isEmpty() || m_rate <= 0)
+        return;
+    m_heldMs += elapsedMs;
+    const qint64 period = 1000 / m_rate;
+    // At most one repeat a tick: a late tick does not fire a burst.
+    if (m_heldMs >= kRepeatDelayMs + m_repeats * period) {
+        ++m_repeats;
+        if (onPress)
+            onPress(m_held);
+    }
+}
+
+} // namespace studio

@@ -1,0 +1,49 @@
+// The keyboard as the remote while the studio window is active: arrow keys,
+// Enter, Backspace (RETURN), S (STOP) and P (POWER). A held key repeats at the
+// designer's rate on a ticker of its own; the system's auto-repeat is ignored.
+// Other keys, and every key typed into a field of the side panel, pass on unchanged.
+#pragma once
+
+#include "studio/window/ticker.h"
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace studio {
+
+class KeyShortcuts : public QObject {
+    Q_OBJECT
+public:
+    // Installs itself on the application; `window` is the studio window.
+    KeyShortcuts(QWidget *window, Ticker &repeat);
+    ~KeyShortcuts() override;
+
+    // The remote's key for a keyboard key, or an empty string.
+    static QString remoteKey(int qtKey);
+
+    void setRate(int perSecond);             // repeats per second while held; 0 for none
+    int rate() const { return m_rate; }
+    static constexpr qint64 kRepeatDelayMs = 400;   // held this long before it repeats
+
+    std::function<void(const QString &key)> onPress;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool listening() const;
+    void release();
+    void tick(qint64 elapsedMs);
+
+    QWidget *m_window;
+    Ticker &m_repeat;
+    int m_rate = 10;
+    QString m_held;                          // the remote's key being held, if any
+    int m_heldKey = 0;                       // and the keyboard's
+    qint64 m_heldMs = 0;
+    int m_repeats = 0;
+};
+
+} // namespace studio

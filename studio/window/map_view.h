@@ -1,0 +1,54 @@
+// The live state map: Graphviz's layout drawn in a graphics view, the current
+// pair highlighted, visited pairs and taken transitions marked, and each
+// pair's screenshot shown when the pointer rests on it.
+#pragma once
+
+#include "studio/state_map.h"
+#include "studio/window/coverage.h"
+#include "studio/window/map_layout.h"
+
+#include <QGraphicsView>
+#include <QMap>
+
+class QGraphicsPathItem;
+class QGraphicsPolygonItem;
+class QGraphicsRectItem;
+
+namespace studio {
+
+class MapView : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit MapView(QWidget *parent = nullptr);
+
+    // Draws the storyboard in `folder` (state-map.dot, transitions.md, the PNGs);
+    // returns why it cannot, or an empty string.
+    QString load(const QString &folder);
+    bool loaded() const { return !m_boxes.isEmpty(); }
+    const std::vector<Transition> &transitions() const { return m_transitions; }
+
+    // Marks what the designer has done so far and where the device is now.
+    void show(const Coverage &coverage, std::optional<Pair> current);
+    // For tests and the count: the pair drawn as current, and the edges drawn as taken.
+    QString current() const { return m_current; }
+    QStringList takenEdges() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    struct Edge {
+        QString from, to;
+        QGraphicsPathItem *line;
+        QGraphicsPolygonItem *head;
+        bool taken = false;
+    };
+
+    QMap<QString, QGraphicsRectItem *> m_boxes;   // by pair name
+    std::vector<Edge> m_edges;
+    std::vector<Transition> m_transitions;
+    QString m_current;
+};
+
+} // namespace studio

@@ -1,0 +1,467 @@
+// The studio window on a virtual clock: time at the designer's hand, the
+// keyboard as the remote, the session saved as a scenario and replayed, POWER
+// and restarts, the live state map, screenshots and the studio's own settings.
+#include "studio_fixture.h"
+
+#include "app/TfrmMain.h"
+#include "studio/runner.h"
+#include "studio/scenario_yaml.h"
+#include "studio/storyboard.h"
+#include "studio/window/device_area.h"
+#include "studio/window/event_log_model.h"
+#include "studio/window/event_log_panel.h"
+#include "studio/window/key_shortcuts.h"
+#include "studio/window/map_panel.h"
+#include "studio/window/screenshot_bar.h"
+#include "studio/window/time_keeper.h"
+#include "studio/window/time_panel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QSpinBox>
+#include <QUrl>
+
+using namespace studio;
+
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+
+const QByteArray kWeekdayAlarm = "[Alarm1]\nEnabled=1\nTime=07:30\nDays=2\n";
+
+void click(QWidget *parent, const char *name)
+{
+    auto *button = parent->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, name);
+    button->click();
+}
+
+int ticks(const LiveDevice &device)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < device.log().size(); ++i)
+        n += device.log().sourceOf(device.log().at(i)) == "tmMain";
+    return n;
+}
+
+} // namespace
+
+class TestStudioWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void alarmRingsWithinARealSecondAt60x_data();
+    void alarmRingsWithinARealSecondAt60x();
+    void goToMovesOnOrRestarts_data();
+    void goToMovesOnOrRestarts();
+    void skipStopsJustBeforeTheNextAlarm();
+    void keyboardPressesTheRemote_data();
+    void keyboardPressesTheRemote();
+    void aHeldKeyRepeatsAtTheDesignersRate();
+    void sessionSavedAsScenarioReplays_data();
+    void sessionSavedAsScenarioReplays();
+    void designersWalkReplaysWithTheCommand();
+    void powerSwitchesOffAndOn();
+    void liveMapFollowsTheSession();
+    void screenshotsGoToTheFolderPickedOnce();
+    void settingsStayTheStudios();
+};
+
+// A Monday-to-Friday alarm at 07:30, "Go to" 07:29:50 on a Friday, 60x: ten
+// virtual seconds are a sixth of a real second.
+void TestStudioWindow::alarmRingsWithinARealSecondAt60x_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("forward from Thursday") << at(2026, 12, 17, 21, 0) << false;
+    QTest::newRow("back from Saturday") << at(2026, 12, 19, 9, 0) << true;
+}
+
+void TestStudioWindow::alarmRingsWithinARealSecondAt60x()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(bool, restarts);
+    StudioFixture studio(start, "Europe/Paris", kWeekdayAlarm);
+    studio.window->timePanel()->goTo(QDate(2026, 12, 18), QTime(7, 29, 50), "Europe/Paris");
+    QCOMPARE(studio.device().now(), at(2026, 12, 18, 7, 29, 50));
+    QCOMPARE(studio.window->timePanel()->message().startsWith("Restarted"), restarts);
+    click(studio.window.get(), "speed60");
+    QCOMPARE(studio.window->time().speed(), 60);
+
+    qint64 realMs = 0;
+    while (studio.pair() != "tsClockRadioAlarm-tdClockRadio" && realMs < 1000) {
+        studio.pace().pass(15);
+        realMs += 15;
+    }
+    QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClockRadio"));
+    QVERIFY2(realMs >= 150 && realMs <= 200, qPrintable(QString::number(realMs)));
+    QCOMPARE(studio.device().rig().form()->lblPreset->caption(), QString("Preset: AL-1"));
+}
+
+void TestStudioWindow::goToMovesOnOrRestarts_data()
+{
+    // Dates and times apart: a QDateTime would be read in whatever zone is set when the row is made.
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("ticksRun");
+    QTest::addColumn<int>("volume");        // after UP in the radio: 101 until a restart reads the file again
+
+    const QDate saturday(2026, 3, 28), sunday(2026, 3, 29);
+    QTest::newRow("an hour on") << saturday << QTime(11, 0) << QByteArray("Europe/Paris") << "Moved on" << 3600 << 101;
+    QTest::newRow("an hour back") << saturday << QTime(9, 0) << QByteArray("Europe/Paris") << "Restarted" << 0 << 100;
+    QTest::newRow("another zone") << saturday << QTime(11, 0) << QByteArray("America/New_York") << "Restarted" << 0
+                                  << 100;
+    QTest::newRow("a time the clock skips") << sunday << QTime(2, 30) << QByteArray("Europe/Paris")
+                                            << "the local clock in Europe/Paris never reads 02:30:00" << 0 << 101;
+    QTest::newRow("an unknown zone") << saturday << QTime(11, 0) << QByteArray("Mars/Olympus")
+                                     << "unknown time zone" << 0 << 101;
+}
+
+void TestStudioWindow::goToMovesOnOrRestarts()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, message);
+    QFETCH(int, ticksRun);
+    QFETCH(int, volume);
+    StudioFixture studio(at(2026, 3, 28, 10, 0), "Europe/Paris", "[Configuration]\nVolume=100\n");
+    studio.window->time().pause();
+    studio.type({Qt::Key_Right, Qt::Key_Up});   // the radio, volume up, not saved
+    QCOMPARE(studio.device().rig().form()->Volume, 101);
+    const QDateTime before = studio.device().now();
+    const int ticksBefore = ticks(studio.device());
+
+    studio.window->timePanel()->goTo(date, time, zone);
+    QVERIFY2(studio.window->timePanel()->message().startsWith(message), qPrintable(studio.window->timePanel()->message()));
+    QCOMPARE(ticks(studio.device()) - ticksBefore, ticksRun);
+    QCOMPARE(studio.device().rig().form()->Volume, volume);
+    const bool refused = volume == 101 && ticksRun == 0;
+    QCOMPARE(studio.device().zone(), refused ? QByteArray("Europe/Paris") : zone);
+    QCOMPARE(studio.device().now(), refused ? before : QDateTime(date, time));
+}
+
+void TestStudioWindow::skipStopsJustBeforeTheNextAlarm()
+{
+    StudioFixture studio(at(2026, 12, 18, 6, 0), "UTC", kWeekdayAlarm);
+    studio.window->time().pause();
+    studio.window->timePanel()->skipToNextAlarm();
+    QCOMPARE(studio.device().now(), at(2026, 12, 18, 7, 29, 55));
+    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));
+    studio.window->timePanel()->skipToNextAlarm();   // five seconds away already: stays
+    QCOMPARE(studio.device().now(), at(2026, 12, 18, 7, 29, 55));
+    QVERIFY(studio.window->timePanel()->message().contains("away already"));
+    studio.device().advance(5000);
+    QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClockRadio"));
+}
+
+// Studio keys press the remote through the zones; other keys, and keys typed
+// into a field of the side panel, keep their own meaning.
+void TestStudioWindow::keyboardPressesTheRemote_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("intoField");
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QStringList>("pressed");
+
+    const auto none = Qt::KeyboardModifiers();
+    QTest::newRow("up: alarm 1") << QList<Qt::Key>{Qt::Key_Up} << none << false << "tsClockAlarm1-tdAlarm"
+                                 << QStringList{"imgUP"};
+    QTest::newRow("down: display page") << QList<Qt::Key>{Qt::Key_Down} << none << false << "tsDisplay-tdDisplay"
+                                        << QStringList{"imgDOWN"};
+    QTest::newRow("right, enter: weather") << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Return} << none << false
+                                           << "tsWeather-tdWeather" << QStringList{"imgRIGHT", "imgENTER"};
+    QTest::newRow("keypad enter: sleep timer") << QList<Qt::Key>{Qt::Key_Enter} << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                               << false << "tsClockRadioSleeptimer-tdClockRadio"
+                                               << QStringList{"imgENTER"};
+    QTest::newRow("left, backspace: radio and back") << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Backspace} << none
+                                                     << false << "tsClock-tdClock"
+                                                     << QStringList{"imgLEFT", "imgRETURN"};
+    QTest::newRow("s: stop") << QList<Qt::Key>{Qt::Key_S} << none << false << "tsClock-tdClock"
+                             << QStringList{"imgSTOP"};
+    QTest::newRow("ctrl+up is not the remote's") << QList<Qt::Key>{Qt::Key_Up} << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                 << false << "tsClock-tdClock" << QStringList{};
+    QTest::newRow("x is not a studio key") << QList<Qt::Key>{Qt::Key_X} << none << false << "tsClock-tdClock"
+                                           << QStringList{};
+    QTest::newRow("up in the date field") << QList<Qt::Key>{Qt::Key_Up} << none << true << "tsClock-tdClock"
+                                          << QStringList{};
+}
+
+void TestStudioWindow::keyboardPressesTheRemote()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, intoField);
+    QFETCH(QString, pair);
+    QFETCH(QStringList, pressed);
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    auto *field = studio.window->findChild<QDateTimeEdit *>("goToWhen");
+    const QDateTime fieldBefore = field->dateTime();
+    QWidget *target = studio.window.get();
+    if (intoField) {
+        field->setFocus();
+        field->setSelectedSection(QDateTimeEdit::YearSection);
+        target = field;
+    }
+    for (Qt::Key k : keys)
+        QTest::keyClick(target, k, modifiers);
+
+    QCOMPARE(studio.pair(), pair);
+    QStringList seen;
+    for (std::size_t i = 0; i < studio.device().log().size(); ++i) {
+        const LogEntry &e = studio.device().log().at(i);
+        if (!e.isNote() && studio.device().log().sourceOf(e) != "tmMain")
+            seen << studio.device().log().sourceOf(e);
+    }
+    QCOMPARE(seen, pressed);
+    QCOMPARE(field->dateTime() != fieldBefore, intoField);   // the year went up in the field
+}
+
+// The system's auto-repeat is ignored; the studio repeats after a delay at its own rate.
+void TestStudioWindow::aHeldKeyRepeatsAtTheDesignersRate()
+{
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    studio.window->time().pause();
+    auto *rate = studio.window->findChild<QSpinBox *>("repeatRate");
+    rate->setValue(20);                      // every 50 ms
+    const auto presses = [&] { return studio.device().session().presses().size(); };
+
+    QTest::keyPress(studio.window.get(), Qt::Key_Up);
+    QCOMPARE(presses(), 1u);
+    QKeyEvent systemRepeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(studio.window.get(), &systemRepeat);
+    QCOMPARE(presses(), 1u);
+    studio.repeat().pass(KeyShortcuts::kRepeatDelayMs - 10);
+    QCOMPARE(presses(), 1u);
+    studio.repeat().pass(10);
+    QCOMPARE(presses(), 2u);
+    studio.repeat().pass(100);
+    QCOMPARE(presses(), 4u);
+    QTest::keyRelease(studio.window.get(), Qt::Key_Up);
+    studio.repeat().pass(1000);
+    QCOMPARE(presses(), 4u);
+    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));   // four UPs walk the ring once
+}
+
+// Presses by keyboard and by mouse, with the clock running between them, saved
+// and replayed by the scenario runner to the same pair and the same file.
+void TestStudioWindow::sessionSavedAsScenarioReplays_data()
+{
+    QTest::addColumn<bool>("powerAtTheEnd");
+    QTest::newRow("the device on") << false;
+    QTest::newRow("POWER at the end") << true;
+}
+
+void TestStudioWindow::sessionSavedAsScenarioReplays()
+{
+    QFETCH(bool, powerAtTheEnd);
+    const QString path = QDir::temp().filePath(QString("studio-session-%1.yaml").arg(powerAtTheEnd));
+    QString pairAtEnd;
+    {
+        StudioFixture studio(at(2026, 12, 18, 7, 29, 0), "Europe/Paris",
+                             "[Preferences]\r\nSnoozeDelay=2\r\n[Alarm1]\r\nEnabled=1\r\nTime=07:30\r\nDays=2\r\n");
+        click(studio.window.get(), "speed10");
+        studio.pace().pass(3000);                                    // 30 s: 07:29:30
+        studio.type({Qt::Key_Right, Qt::Key_Up, Qt::Key_Up});        // the radio, louder
+        QTest::mouseClick(studio.device().rig().form()->btnRETURN, Qt::LeftButton);   // back, by its button
+        studio.pace().pass(4000);                                    // 40 s: the alarm rings at 07:30
+        QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClockRadio"));
+        studio.type({Qt::Key_Return});                               // snooze two minutes
+        studio.pace().pass(5000);
+        studio.type({Qt::Key_Down});                                 // nothing while snoozing
+        if (powerAtTheEnd)
+            studio.type({Qt::Key_P});
+        else
+            studio.pace().pass(9000);                                // the snooze ends: ringing again
+        pairAtEnd = studio.pair();
+        QCOMPARE(pairAtEnd, powerAtTheEnd ? QString("off") : QString("tsClockRadioAlarm-tdClockRadio"));
+        QCOMPARE(studio.window->saveScenario(path), QString());
+        if (powerAtTheEnd)
+            QVERIFY(studio.iniText().contains("Volume=102"));
+    }
+    const Scenario scenario = readScenarioFile(path);
+    QCOMPARE(scenario.startTime, QTime(7, 29, 0));
+    QCOMPARE(scenario.timezone, QByteArray("Europe/Paris"));
+    const Expect &end = std::get<Expect>(scenario.steps.back().what);
+    if (powerAtTheEnd)
+        QVERIFY(end.saved.contains({"Configuration/Volume", "102"}));
+    else
+        QCOMPARE(*end.state + "-" + *end.display, pairAtEnd);
+    const ScenarioResult result = Runner().run(scenario);
+    QVERIFY2(result.passed(), qPrintable(result.failure + "\n" + QString::fromUtf8(writeScenario(scenario))));
+    QFile::remove(path);
+}
+
+// The acceptance walk: set an alarm with the keyboard, skip to it, snooze it,
+// watch the snooze end at 600x, stop it, save, and replay with the command.
+void TestStudioWindow::designersWalkReplaysWithTheCommand()
+{
+    const QString path = QDir::temp().filePath("studio-walk.yaml");
+    {
+        StudioFixture studio(at(2026, 12, 17, 22, 0), "Europe/Paris");
+        studio.window->findChild<QSpinBox *>("repeatRate")->setValue(10);
+        // Alarm 1 on, Monday to Friday, 07:30.
+        studio.type({Qt::Key_Up, Qt::Key_Return, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return,
+                     Qt::Key_Right});
+        for (int i = 0; i < 7; ++i)
+            studio.type({Qt::Key_Up});
+        studio.type({Qt::Key_Right});
+        QTest::keyPress(studio.window.get(), Qt::Key_Up);    // held: 1 + 29 repeats make 30 minutes
+        studio.repeat().pass(KeyShortcuts::kRepeatDelayMs + 28 * 100);
+        QTest::keyRelease(studio.window.get(), Qt::Key_Up);
+        studio.type({Qt::Key_Return, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down});
+        QCOMPARE(studio.pair(), QString("tsClock-tdClock"));
+        QCOMPARE(studio.device().rig().form()->lblTimeAlarm1->caption(), QString("07:30"));
+
+        studio.window->timePanel()->skipToNextAlarm();
+        QCOMPARE(studio.device().now(), at(2026, 12, 18, 7, 29, 55));
+        studio.pace().pass(5000);                            // 1x
+        QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClockRadio"));
+        studio.type({Qt::Key_Return});                       // snooze
+        QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClock"));
+        click(studio.window.get(), "speed600");
+        studio.pace().pass(90);                              // 54 s of the minute's snooze
+        QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClock"));
+        studio.pace().pass(15);
+        QCOMPARE(studio.pair(), QString("tsClockRadioAlarm-tdClockRadio"));
+        studio.type({Qt::Key_Backspace});                    // stop
+        QCOMPARE(studio.pair(), QString("tsClock-tdClock"));
+        QCOMPARE(studio.window->saveScenario(path), QString());
+    }
+    QProcess run;
+    run.start(HP_STUDIO_BINARY, {"run", path});
+    QVERIFY(run.waitForFinished(120000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    QVERIFY2(run.exitCode() == 0, qPrintable(out));
+    QVERIFY2(out.contains("1 passed, 0 failed"), qPrintable(out));
+    QFile::remove(path);
+}
+
+void TestStudioWindow::powerSwitchesOffAndOn()
+{
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    studio.window->time().pause();
+    QVERIFY(!QFile::exists(studio.iniPath()));
+    studio.type({Qt::Key_Right, Qt::Key_Up, Qt::Key_P});   // louder, then POWER
+    QVERIFY(!studio.device().on());
+    QCOMPARE(studio.window->deviceArea()->currentIndex(), 1);
+    QVERIFY(studio.iniText().contains("Volume=101"));
+    studio.type({Qt::Key_Up});                                // nothing to press
+    QVERIFY(!studio.device().on());
+    const QDateTime off = studio.device().now();
+    studio.window->time().run();
+    studio.pace().pass(1000);                                 // time goes on while it is off
+    QCOMPARE(studio.device().now(), off.addMSecs(1000));
+
+    click(studio.window->deviceArea(), "switchOn");
+    QVERIFY(studio.device().on());
+    QCOMPARE(studio.window->deviceArea()->currentIndex(), 0);
+    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));
+    QCOMPARE(studio.device().rig().form()->Volume, 101);      // read from the file POWER wrote
+    QCOMPARE(studio.device().session().start(), at(2026, 1, 5, 10, 0, 1));   // whole seconds, as a scenario starts
+    QVERIFY(studio.device().session().presses().empty());
+}
+
+// A small map: the clock and the two alarm pages.
+void TestStudioWindow::liveMapFollowsTheSession()
+{
+    QTemporaryDir board;
+    const Pair clock{tsClock, tdClock}, alarm1{tsClockAlarm1, tdAlarm}, alarm2{tsClockAlarm2, tdAlarm};
+    StateMap map;
+    map.pairs = {clock, alarm1, alarm2};
+    map.transitions = {{clock, "UP", alarm1}, {clock, "STOP", clock}, {alarm1, "UP", alarm2},
+                       {alarm1, "DOWN", clock}, {alarm2, "DOWN", alarm1}};
+    for (Pair p : map.pairs) {
+        map.screens[p] = QImage(481, 329, QImage::Format_RGB32);
+        map.screens[p].fill(Qt::black);
+    }
+    QCOMPARE(writeStoryboard(map, board.path()), QString());
+
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC", QByteArray(), board.path());
+    MapPanel *panel = studio.window->mapPanel();
+    QVERIFY(panel->view()->loaded());
+    QCOMPARE(panel->view()->current(), QString("tsClock-tdClock"));
+    QVERIFY(panel->count().startsWith("Visited 1 of 3 screens and 0 of 5 transitions"));
+
+    studio.type({Qt::Key_Up, Qt::Key_Down, Qt::Key_Up});
+    QCOMPARE(panel->view()->current(), QString("tsClockAlarm1-tdAlarm"));
+    QCOMPARE(panel->view()->takenEdges(),
+             QStringList({"tsClock-tdClock -> tsClockAlarm1-tdAlarm", "tsClockAlarm1-tdAlarm -> tsClock-tdClock"}));
+    QVERIFY2(panel->count().startsWith("Visited 2 of 3 screens and 2 of 5 transitions"), qPrintable(panel->count()));
+
+    // The boxes lie where dot put them, and each shows its screenshot on hover.
+    int boxes = 0;
+    for (QGraphicsItem *item : panel->view()->scene()->items()) {
+        auto *box = dynamic_cast<QGraphicsRectItem *>(item);
+        if (!box)
+            continue;
+        ++boxes;
+        QVERIFY(panel->view()->sceneRect().contains(box->rect()));
+        const QString name = box->toolTip().section("<b>", 1).section("</b>", 0, 0);
+        QVERIFY2(box->toolTip().contains(QUrl::fromLocalFile(board.path() + "/" + name + ".png").toString()),
+                 qPrintable(box->toolTip()));
+    }
+    QCOMPARE(boxes, 3);
+}
+
+void TestStudioWindow::screenshotsGoToTheFolderPickedOnce()
+{
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    QTemporaryDir shots;
+    int asked = 0;
+    ScreenshotBar *bar = studio.window->screenshots();
+    bar->askFolder = [&](QWidget *, const QString &) {
+        ++asked;
+        return shots.path();
+    };
+    QTest::keyClick(studio.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(studio.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(asked, 1);
+    const QStringList files = QDir(shots.path()).entryList({"*.png"});
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(QImage(shots.path() + "/" + files.first()).size(), QSize(481, 329));
+    QVERIFY(files.first().startsWith("tsClock-tdClock 2026-01-05 10-00-00"));
+    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));     // Ctrl+Shift+S is not STOP
+
+    studio.window->findChild<QCheckBox *>("wholePanel")->setChecked(true);
+    const QString whole = bar->save();
+    QCOMPARE(QImage(whole).size(), QSize(857, 593));
+}
+
+void TestStudioWindow::settingsStayTheStudios()
+{
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    click(studio.window.get(), "speed3600");
+    studio.window->findChild<QSpinBox *>("repeatRate")->setValue(12);
+    studio.type({Qt::Key_P});
+    const QByteArray ini = studio.iniText();
+    QVERIFY(ini.contains("[Preferences]"));
+
+    studio.open(at(2026, 1, 5, 10, 0), "UTC");
+    QCOMPARE(studio.window->time().speed(), 3600);
+    QCOMPARE(studio.window->findChild<QSpinBox *>("repeatRate")->value(), 12);
+    QVERIFY(studio.window->windowTitle().startsWith("Harlon Pell Studio"));
+    QVERIFY(studio.window->windowTitle().contains(studio.workspace()));
+    QCOMPARE(studio.iniText(), ini);                          // nothing of the studio's reached it
+
+    // The program's own folder is never a workspace.
+    QTemporaryDir program;
+    QFile exe(program.path() + "/harlonpell");
+    QVERIFY(exe.open(QIODevice::WriteOnly));
+    exe.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    exe.close();
+    QVERIFY(studio.window->openWorkspace(program.path()).contains("holds the harlonpell program"));
+    QCOMPARE(studio.device().folder(), QDir(studio.workspace()).absolutePath());
+}
+
+QTEST_MAIN(TestStudioWindow)
+#include "test_studio_window.moc"
