@@ -226,7 +226,8 @@ void TestStudioWindow::keyboardPressesTheRemote()
     QCOMPARE(field->dateTime() != fieldBefore, intoField);   // the year went up in the field
 }
 
-// The system's auto-repeat is ignored; the studio repeats after a delay at its own rate.
+// The system's auto-repeat is ignored; the studio repeats after a delay at its
+// own rate, and stops when the key is let go.
 void TestStudioWindow::aHeldKeyRepeatsAtTheDesignersRate()
 {
     StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
@@ -239,6 +240,13 @@ void TestStudioWindow::aHeldKeyRepeatsAtTheDesignersRate()
     QCOMPARE(presses(), 1u);
     QKeyEvent systemRepeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(studio.window.get(), &systemRepeat);
+    QCOMPARE(presses(), 1u);
+    // X's repeat as Qt may pass it on: a release and a press at one time, neither flagged.
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent unflagged(type, Qt::Key_Up, Qt::NoModifier);
+        unflagged.setTimestamp(4747748);
+        QApplication::sendEvent(studio.window.get(), &unflagged);
+    }
     QCOMPARE(presses(), 1u);
     studio.repeat().pass(KeyShortcuts::kRepeatDelayMs - 10);
     QCOMPARE(presses(), 1u);

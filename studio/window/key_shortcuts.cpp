@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 
 namespace studio {
 
@@ -59,15 +60,23 @@ QString KeyShortcuts::remoteKey(int qtKey)
     return r ? QString(r->remote) : QString();
 }
 
-void KeyShortcuts::setRate(int perSecond) { m_rate = std::max(0, perSecond); }
-
-bool KeyShortcuts::listening() const
+void KeyShortcuts::setRate(int perSecond)
 {
-    return m_window->isActiveWindow() && !QApplication::activePopupWidget() &&
-           !QApplication::activeModalWidget() && !isField(QApplication::focusWidget());
+    release();
+    m_rate = std::max(0, perSecond);
 }
 
-bool KeyShortcuts::eventFilter(QObject *, QEvent *event)
+// A key that reaches the studio window has the window's keyboard focus: it is
+// the active window, also in the moment before Qt has heard so.
+bool KeyShortcuts::listening(QObject *receiver) const
+{
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    const bool ours = receiver == static_cast<QObject *>(m_window->windowHandle()) || (widget && widget->window() == m_window);
+    return ours && !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+           !isField(m_window->focusWidget());
+}
+
+bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowDeactivate) {
@@ -80,15 +89,24 @@ bool KeyShortcuts::eventFilter(QObject *, QEvent *event)
     const KeyRow *row = rowOf(key->key());
     // Ctrl, Alt or Meta make another shortcut (Ctrl+Shift+S saves a screenshot).
     const Qt::KeyboardModifiers plain = Qt::ShiftModifier | Qt::KeypadModifier;
-    if (!row || (key->modifiers() & ~plain) || !listening())
+    if (!row || (key->modifiers() & ~plain) || !listening(receiver))
         return false;
     if (type == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat() && key->key() == m_heldKey)
-            release();
+        // X's auto-repeat sends a release before each repeated press, with
+        // the press's time, and Qt does not always tell it from a real one:
+        // the release counts once no such press has followed for a moment.
+        if (!key->isAutoRepeat() && key->key() == m_heldKey) {
+            m_releasedFor = 0;
+            m_releasedAt = key->timestamp();
+        }
         return true;
     }
-    if (key->isAutoRepeat())
+    const bool systemRepeat = key->key() == m_heldKey && m_releasedFor >= 0 && key->timestamp() != 0 &&
+                              key->timestamp() == m_releasedAt;
+    if (key->isAutoRepeat() || systemRepeat) {
+        m_releasedFor = -1;
         return true;                         // the studio repeats at its own rate
+    }
     release();
     if (onPress)
         onPress(row->remote);
@@ -106,6 +124,7 @@ void KeyShortcuts::release()
 {
     m_held.clear();
     m_heldKey = 0;
+    m_releasedFor = -1;
     m_repeat.stop();
 }
 
@@ -113,6 +132,12 @@ void KeyShortcuts::tick(qint64 elapsedMs)
 {
     if (m_held.isEmpty() || m_rate <= 0)
         return;
+    if (m_releasedFor >= 0) {
+        m_releasedFor += elapsedMs;
+        if (m_releasedFor >= kReleaseGraceMs)
+            release();
+        return;
+    }
     m_heldMs += elapsedMs;
     const qint64 period = 1000 / m_rate;
     // At most one repeat a tick: a late tick does not fire a burst.

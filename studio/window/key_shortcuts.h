@@ -1,4 +1,4 @@
-// The keyboard as the remote while the studio window is active: arrow keys,
+// The keyboard as the remote while the studio window has the keyboard: arrow keys,
 // Enter, Backspace (RETURN), S (STOP) and P (POWER). A held key repeats at the
 // designer's rate on a ticker of its own; the system's auto-repeat is ignored.
 // Other keys, and every key typed into a field of the side panel, pass on unchanged.
@@ -26,6 +26,7 @@ public:
     void setRate(int perSecond);             // repeats per second while held; 0 for none
     int rate() const { return m_rate; }
     static constexpr qint64 kRepeatDelayMs = 400;   // held this long before it repeats
+    static constexpr qint64 kReleaseGraceMs = 40;   // how long a release may wait for the system's repeated press
 
     std::function<void(const QString &key)> onPress;
 
@@ -33,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool listening() const;
+    bool listening(QObject *receiver) const;
     void release();
     void tick(qint64 elapsedMs);
 
@@ -44,6 +45,8 @@ private:
     int m_heldKey = 0;                       // and the keyboard's
     qint64 m_heldMs = 0;
     int m_repeats = 0;
+    qint64 m_releasedFor = -1;               // since the held key's release, while that may be the system's repeat
+    quint64 m_releasedAt = 0;                // the release's event time
 };
 
 } // namespace studio
