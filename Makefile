@@ -1,14 +1,22 @@
-# `make run` opens the optimised window; `make test` builds with sanitizers and runs every test.
+# `make run` opens the optimised window; `make studio` the designer's studio window around it;
+# `make test` builds with sanitizers and runs every test.
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run test werror scenarios screenshot clean
+.PHONY: run studio test werror scenarios screenshot clean
 
 run:
 	@tools/install-deps.sh run
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	@tools/run-window.sh build/release/harlonpell
+
+# The studio window: the same front panel on a virtual clock, with the designer's tools.
+studio:
+	@tools/install-deps.sh studio
+	cmake --preset release
+	cmake --build --preset studio -j $(JOBS)
+	@tools/run-window.sh build/release/harlonpell-studio
 
 test:
 	@tools/install-deps.sh test

@@ -67,6 +67,7 @@ private slots:
     void sessionSavedAsScenarioReplays_data();
     void sessionSavedAsScenarioReplays();
     void designersWalkReplaysWithTheCommand();
+    void powerSwitchesOffAndOn_data();
     void powerSwitchesOffAndOn();
     void liveMapFollowsTheSession();
     void screenshotsGoToTheFolderPickedOnce();
@@ -354,12 +355,26 @@ void TestStudioWindow::designersWalkReplaysWithTheCommand()
     QFile::remove(path);
 }
 
+void TestStudioWindow::powerSwitchesOffAndOn_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("P on the keyboard") << false;
+    QTest::newRow("a click on the POWER zone") << true;   // the window closes inside its own handler
+}
+
 void TestStudioWindow::powerSwitchesOffAndOn()
 {
+    QFETCH(bool, byMouse);
     StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
     studio.window->time().pause();
     QVERIFY(!QFile::exists(studio.iniPath()));
-    studio.type({Qt::Key_Right, Qt::Key_Up, Qt::Key_P});   // louder, then POWER
+    studio.type({Qt::Key_Right, Qt::Key_Up});                // louder
+    if (byMouse) {
+        QTest::mouseClick(studio.device().rig().form()->imgPower, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    } else {
+        studio.type({Qt::Key_P});
+    }
     QVERIFY(!studio.device().on());
     QCOMPARE(studio.window->deviceArea()->currentIndex(), 1);
     QVERIFY(studio.iniText().contains("Volume=101"));

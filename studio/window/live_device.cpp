@@ -229,7 +229,9 @@ void LiveDevice::onEvent(const DeviceEvent &e)
     m_coverage.visit(after);
     if (e.depth > 0)
         return;                              // run inside another event, not an input of its own
-    QString input = keyOfElement(e.source);
+    // Only zones (img...) and key buttons (btn...) are keys; the tick is neither.
+    const bool keyElement = e.source.startsWith("img") || e.source.startsWith("btn");
+    QString input = keyElement ? keyOfElement(e.source) : QString();
     if (!input.isEmpty()) {
         const bool timed = m_inputAt.isValid() && m_inputAt <= e.at;
         m_session.add({timed ? m_inputAt : e.at, e.at, input,

@@ -55,9 +55,9 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     auto *keyboard = new KeyboardPanel(m_settings->repeatRate());
 
     auto *side = new QWidget;
-    side->setFixedWidth(390);
+    side->setFixedWidth(396);
     auto *sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(8, 0, 0, 0);
+    sideLayout->setContentsMargins(8, 0, 6, 0);
     sideLayout->addWidget(m_timePanel);
     sideLayout->addSpacing(8);
     sideLayout->addWidget(keyboard);

@@ -3,6 +3,7 @@
 #include "studio/window/live_device.h"
 #include "studio/window/time_keeper.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
@@ -99,7 +100,9 @@ TimePanel::TimePanel(LiveDevice &device, TimeKeeper &keeper, QWidget *parent)
     auto *note = new QLabel("Forward, every timer event on the way runs in order. Back in time, or into "
                             "another zone, the device restarts from its preferences file at that time.");
     note->setWordWrap(true);
-    note->setStyleSheet("color: palette(mid)");
+    QFont small = note->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    note->setFont(small);
 
     auto *skip = new QPushButton("Skip to the next alarm");
     skip->setObjectName("skipToAlarm");
@@ -113,7 +116,7 @@ TimePanel::TimePanel(LiveDevice &device, TimeKeeper &keeper, QWidget *parent)
     auto *goRow = new QGridLayout;
     goRow->addWidget(m_when, 0, 0);
     goRow->addWidget(m_zoneChoice, 0, 1);
-    goRow->addWidget(go, 0, 2);
+    goRow->addWidget(go, 1, 0, 1, 2);
     goRow->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -171,7 +174,10 @@ void TimePanel::goToFields()
 {
     const QDateTime when = m_when->dateTime();
     QString why;
-    switch (m_device.goTo(when.date(), when.time(), m_zoneChoice->currentText().trimmed().toUtf8(), &why)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);   // days ahead take a moment: every tick runs
+    const LiveDevice::GoTo done = m_device.goTo(when.date(), when.time(), m_zoneChoice->currentText().trimmed().toUtf8(), &why);
+    QApplication::restoreOverrideCursor();
+    switch (done) {
     case LiveDevice::GoTo::Moved:
         m_message->setText("Moved on to " + when.toString("yyyy-MM-dd HH:mm:ss") +
                            "; every timer event on the way ran.");
