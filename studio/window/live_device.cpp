@@ -146,6 +146,8 @@ LiveDevice::GoTo LiveDevice::goTo(const QDate &date, const QTime &time, const QB
             *why = text;
         return GoTo::Refused;
     };
+    if (!m_rig)
+        return refuse("no workspace is open");
     const QTimeZone tz(zone);
     if (!tz.isValid())
         return refuse(QString("unknown time zone \"%1\"").arg(QString::fromUtf8(zone)));
@@ -200,7 +202,7 @@ bool LiveDevice::skipToNextAlarm(qint64 leadMs)
 
 void LiveDevice::switchOn()
 {
-    if (!on())
+    if (m_rig && !on())
         start(m_rig->now(), "Switched on: " + preferencesPath());
 }
 
