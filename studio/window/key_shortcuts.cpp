@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace studio {
 
@@ -98,6 +99,7 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
         if (!key->isAutoRepeat() && key->key() == m_heldKey) {
             m_releasedFor = 0;
             m_releasedAt = key->timestamp();
+            m_releaseTicked = false;
         }
         return true;
     }
@@ -133,7 +135,9 @@ void KeyShortcuts::tick(qint64 elapsedMs)
     if (m_held.isEmpty() || m_rate <= 0)
         return;
     if (m_releasedFor >= 0) {
-        m_releasedFor += elapsedMs;
+        // The first tick's time began before the release: the wait counts from the next.
+        if (std::exchange(m_releaseTicked, true))
+            m_releasedFor += elapsedMs;
         if (m_releasedFor >= kReleaseGraceMs)
             release();
         return;

@@ -47,6 +47,7 @@ private:
     int m_repeats = 0;
     qint64 m_releasedFor = -1;               // since the held key's release, while that may be the system's repeat
     quint64 m_releasedAt = 0;                // the release's event time
+    bool m_releaseTicked = false;            // a tick has come since the release
 };
 
 } // namespace studio

@@ -70,8 +70,11 @@ class Studio:
         return sum(rows) / len(rows)
 
     def ini(self):
-        with open(os.path.join(self.workspace, "harlonpell.Ini")) as f:
-            return dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+        try:
+            with open(os.path.join(self.workspace, "harlonpell.Ini")) as f:
+                return dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+        except FileNotFoundError:
+            return {}
 
     def close(self):
         if self.process.poll() is None:
@@ -113,8 +116,8 @@ def a_held_key_repeats_at_the_studios_rate_and_p_saves():
         studio.xdotool("keyup", "Up")
         time.sleep(0.3)
         studio.xdotool("key", "p")                        # POWER: saves and switches off
-        wait_for(lambda: os.path.exists(os.path.join(studio.workspace, "harlonpell.Ini")), what="the saved file")
-        volume = int(studio.ini()["Volume"])
+        # POWER writes one key after the other.
+        volume = int(wait_for(lambda: studio.ini().get("Volume"), what="the saved volume"))
         # X's own auto-repeat (25 a second) would give far more.
         assert 103 <= volume <= 112, f"Volume={volume}"
     finally:
