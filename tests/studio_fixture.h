@@ -6,9 +6,23 @@
 #include "studio/window/studio_window.h"
 #include "studio/window/ticker.h"
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+inline QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+// Clicks the button of that name among parent's children.
+inline void click(QWidget *parent, const char *name)
+{
+    auto *button = parent->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, name);
+    button->click();
+}
 
 // A ticker that ticks only when a test steps it.
 class ManualTicker : public studio::Ticker {
