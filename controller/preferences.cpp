@@ -49,14 +49,19 @@ void TfrmMain::LoadPreferences()
     }
 }
 
+// The eleven values reach the file in one rewrite: a crash while POWER saves
+// leaves the old file or the new one, never an alarm's new time beside its
+// old day rule.
 void TfrmMain::SavePreferences()
 {
+    platform::IniFile::Update update(*IniFile);
     for (const Preference &p : kPreferences) {
         std::visit(Overloaded{
-            [&](WordField f) { IniFile->writeInteger(p.section, p.key, f(*this)); },
-            [&](ByteField f) { IniFile->writeInteger(p.section, p.key, f(*this)); },
-            [&](BoolField f) { IniFile->writeBool(p.section, p.key, f(*this)); },
-            [&](TimeField f) { IniFile->writeTime(p.section, p.key, f(*this)); },
+            [&](WordField f) { update.writeInteger(p.section, p.key, f(*this)); },
+            [&](ByteField f) { update.writeInteger(p.section, p.key, f(*this)); },
+            [&](BoolField f) { update.writeBool(p.section, p.key, f(*this)); },
+            [&](TimeField f) { update.writeTime(p.section, p.key, f(*this)); },
         }, p.field);
     }
+    update.commit();
 }

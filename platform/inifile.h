@@ -3,6 +3,7 @@
 
 #include "platform/datetime.h"
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
@@ -21,6 +22,8 @@ public:
 // added at the end of its section, a missing section at the end of the file.
 class IniFile {
 public:
+    class Update;
+
     explicit IniFile(const QString &fileName);
     const QString &fileName() const { return m_fileName; }
 
@@ -46,7 +49,34 @@ private:
     QString m_fileName;
 };
 
-// Parses an integer by the rules of readInteger; false when it does not read.
+// Writes that reach the file together. The writes are noted as they come;
+// commit() reads the file once, applies them in their order and rewrites the
+// file once, so that a crash leaves either the old file or the new one, never
+// a mix. The bytes are those that the same writes made one by one would give.
+class IniFile::Update {
+public:
+    explicit Update(IniFile &file) : m_file(file) {}
+
+    void writeInteger(const QString &section, const QString &key, qint64 value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    void writeTime(const QString &section, const QString &key, TDateTime value);
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+    // Throws IniFileError, naming the file, when it cannot be read or written;
+    // the file then stays as it was.
+    void commit();
+
+private:
+    struct Write {
+        QString section, key, value;
+    };
+    IniFile &m_file;
+    QList<Write> m_writes;
+};
+
+// Parse a value by the rules of readInteger and readBool; false when the
+// text does not read.
 bool parseInteger(const QString &text, qint32 &result);
+bool parseBool(const QString &text, bool &result);
 
 } // namespace platform
