@@ -3,7 +3,7 @@
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run studio test werror scenarios screenshot clean
+.PHONY: run studio test werror scenarios fuzz screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -36,6 +36,15 @@ scenarios:
 	cmake --preset release
 	cmake --build build/release --target harlonpell-studio -j $(JOBS)
 	build/release/harlonpell-studio run scenarios/*.yaml --out build/scenarios
+
+# The fuzz targets, built with clang, each run for FUZZ_SECONDS on a working
+# copy of its seed corpus (fuzz/corpus/); a finding stops the run.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 # The README's pictures, drawn by the studio at a fixed moment: they change only with the look.
 screenshot:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one use of the project needs, asking apt-get
 # only for those that are missing.
-# Usage: tools/install-deps.sh run|studio|test|bench
+# Usage: tools/install-deps.sh run|studio|test|bench|fuzz
 set -euo pipefail
 
 # To build the program and open its window.
@@ -30,13 +30,19 @@ bench=(
   "${run[@]}"
   xdotool x11-utils
 )
+# To build and run the fuzz targets.
+fuzz=(
+  "${run[@]}"
+  clang-14 libclang-rt-14-dev          # libFuzzer and the sanitizers' run-time for clang
+)
 
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   studio) packages=("${studio[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
-  *) echo "usage: $0 run|studio|test|bench" >&2; exit 2 ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  *) echo "usage: $0 run|studio|test|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
