@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
+#include <ctime>
 
 namespace platform {
 
@@ -15,6 +16,14 @@ public:
     SystemClock() { m_steady.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     qint64 steadyMs() const override { return m_steady.elapsed(); }
+    // Since the machine started, so that timer waits can be set on the same
+    // clock at an absolute moment.
+    qint64 bootTimeMs() const override
+    {
+        timespec ts = {};
+        clock_gettime(CLOCK_BOOTTIME, &ts);
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }
     void sleep(int ms) override { QThread::msleep(ms > 0 ? ms : 0); }
 
 private:
@@ -41,9 +50,9 @@ FakeClock::~FakeClock()
         g_clock = nullptr;
 }
 
-QDateTime FakeClock::now() const { return m_start.addMSecs(m_steady + m_wallOffset); }
+QDateTime FakeClock::now() const { return m_start.addMSecs(bootTimeMs() + m_wallOffset); }
 
-void FakeClock::setNow(const QDateTime &t) { m_wallOffset = m_start.msecsTo(t) - m_steady; }
+void FakeClock::setNow(const QDateTime &t) { m_wallOffset = m_start.msecsTo(t) - bootTimeMs(); }
 
 void FakeClock::sleep(int ms)
 {
@@ -55,7 +64,7 @@ void FakeClock::sleep(int ms)
 
 void FakeClock::advance(qint64 ms)
 {
-    const qint64 target = m_steady + ms;
+    const qint64 target = bootTimeMs() + ms;
     for (;;) {
         Timer *next = nullptr;
         for (Timer *t : Timer::all())
@@ -63,10 +72,16 @@ void FakeClock::advance(qint64 ms)
                 next = t;
         if (!next)
             break;
-        m_steady = std::max(m_steady, next->dueAt());
+        m_steady = std::max(m_steady, next->dueAt() - m_suspended);
         next->fireIfDue();
     }
-    m_steady = target;
+    m_steady = target - m_suspended;
+}
+
+void FakeClock::suspend(qint64 ms)
+{
+    m_suspended += ms > 0 ? ms : 0;
+    fireDueTimers();
 }
 
 void FakeClock::fireDueTimers()

@@ -8,14 +8,20 @@ namespace platform {
 
 class Timer;
 
-// Source of wall-clock time, of a steady millisecond count for timers,
-// and of the blocking wait. The system clock is the default; tests install
-// a FakeClock and move time by hand.
+// Source of wall-clock time, of two steady millisecond counts and of the
+// blocking wait. The system clock is the default; tests install a FakeClock
+// and move time by hand.
+//
+// Timers count on the boot-time count, which goes on while the machine is
+// suspended (CLOCK_BOOTTIME on Linux), as the device's own timers do: an
+// event that fell due while the machine slept comes once, as soon as it
+// wakes. The steady count (CLOCK_MONOTONIC) stops during a suspend.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;       // local date and time, to the millisecond
-    virtual qint64 steadyMs() const = 0;     // never jumps; timers count on it
+    virtual qint64 steadyMs() const = 0;     // never jumps; stops while the machine is suspended
+    virtual qint64 bootTimeMs() const = 0;   // never jumps; counts suspended time too; timers count on it
     virtual void sleep(int ms) = 0;          // blocks the calling thread
     // True when the clock itself fires due timers (a fake clock); the
     // system clock leaves that to the event loop.
@@ -29,24 +35,30 @@ void setClock(Clock *c);
 // A clock that stands still until moved. advance() fires every timer that
 // falls due on the way, in order of its due time; sleep() moves time without
 // firing and leaves due timers to the next pass of the event loop, as a
-// blocked thread would.
+// blocked thread would; suspend() moves the wall clock and the boot-time
+// count but not the steady count, as a machine asleep does.
 class FakeClock : public Clock {
 public:
     explicit FakeClock(const QDateTime &start);
     ~FakeClock() override;
     QDateTime now() const override;
     qint64 steadyMs() const override { return m_steady; }
+    qint64 bootTimeMs() const override { return m_steady + m_suspended; }
     void sleep(int ms) override;
     bool firesTimers() const override { return true; }
 
     void advance(qint64 ms);
     void setNow(const QDateTime &t);         // wall clock jump; timers unaffected
     void fireDueTimers();                    // fires what is due now
+    // The machine sleeps for ms and wakes: nothing runs meanwhile; on waking
+    // each timer that fell due fires once, as the event loop's first pass.
+    void suspend(qint64 ms);
 
 private:
     QDateTime m_start;
     QObject m_context;                       // drops queued firings when the clock goes
     qint64 m_steady = 0;
+    qint64 m_suspended = 0;                  // time spent asleep
     qint64 m_wallOffset = 0;
 };
 

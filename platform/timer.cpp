@@ -1,16 +1,11 @@
-// Window timers on top of precise QTimers, counted on the injectable steady clock.
+// Window timers counted on the injectable clock's boot-time count.
 #include "platform/timer.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
-// QTimer takes an int; long waits are cut into slices and re-checked.
-constexpr qint64 kSliceMs = 3600 * 1000;
-
 QList<Timer *> &registry()
 {
     static QList<Timer *> timers;
@@ -20,13 +15,9 @@ QList<Timer *> &registry()
 
 const QList<Timer *> &Timer::all() { return registry(); }
 
-Timer::Timer(QObject *parent) : QObject(parent)
+Timer::Timer(QObject *parent) : QObject(parent), m_wait([this] { fireIfDue(); })
 {
     registry().append(this);
-    // Coarse timers may fire up to 5 % early: an hour early for a day-long wait.
-    m_wait.setTimerType(Qt::PreciseTimer);
-    m_wait.setSingleShot(true);
-    connect(&m_wait, &QTimer::timeout, this, [this] { fireIfDue(); });
     restart();
 }
 
@@ -54,7 +45,7 @@ void Timer::restart()
         stop();
         return;
     }
-    m_dueAt = clock().steadyMs() + qint64(m_interval);
+    m_dueAt = clock().bootTimeMs() + qint64(m_interval);
     waitForDue();
 }
 
@@ -66,25 +57,24 @@ void Timer::stop()
 
 void Timer::waitForDue()
 {
-    if (clock().firesTimers()) {
+    if (clock().firesTimers())
         m_wait.stop();
-        return;
-    }
-    const qint64 left = m_dueAt - clock().steadyMs();
-    m_wait.start(int(std::clamp<qint64>(left, 0, kSliceMs)));
+    else
+        m_wait.start(m_dueAt - clock().bootTimeMs());
 }
 
 void Timer::fireIfDue()
 {
     if (m_dueAt < 0)
         return;
-    const qint64 now = clock().steadyMs();
+    const qint64 now = clock().bootTimeMs();
     if (now < m_dueAt) {
         waitForDue();
         return;
     }
     // The next count runs from this due time; firings missed while the
-    // thread was busy collapse into this one.
+    // thread was busy or the machine asleep collapse into this one, and the
+    // count goes on from now.
     m_dueAt += qint64(m_interval);
     if (m_dueAt <= now)
         m_dueAt = now + qint64(m_interval);

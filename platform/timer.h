@@ -1,8 +1,9 @@
 // A window timer: periodic events on the GUI thread, one-shot use by disabling.
 #pragma once
 
+#include "platform/boottimewait.h"
+
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 namespace platform {
@@ -13,7 +14,10 @@ namespace platform {
 //  - a new interval on an enabled timer restarts the count;
 //  - an interval of 0 never fires;
 //  - any 32-bit unsigned interval works, far beyond QTimer's int range;
-//  - firings missed while the thread was busy are delivered as one.
+//  - the count goes on while the machine is suspended: an event due meanwhile
+//    comes as soon as it wakes, and later events keep their schedule;
+//  - firings missed while the thread was busy or the machine asleep are
+//    delivered as one.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +31,9 @@ public:
 
     std::function<void()> onTimer;           // runs guarded and observed: an error is reported, not thrown on
 
-    // Steady-clock time of the next event, or -1 when none is pending.
+    // Boot-time clock time (Clock::bootTimeMs) of the next event, or -1 when none is pending.
     qint64 dueAt() const { return m_dueAt; }
-    // Runs the event if it is due by the steady clock; used by FakeClock.
+    // Runs the event if it is due by the boot-time clock; used by FakeClock.
     void fireIfDue();
 
     static const QList<Timer *> &all();      // live timers, for FakeClock
@@ -43,7 +47,7 @@ private:
     bool m_enabled = true;
     quint32 m_interval = 1000;
     qint64 m_dueAt = -1;
-    QTimer m_wait;                           // system clock: waits in slices of at most an hour
+    BootTimeWait m_wait;                     // system clock: the event loop's wait for dueAt
 };
 
 } // namespace platform

@@ -127,7 +127,7 @@ void DeviceRig::advance(qint64 ms)
 
 qint64 DeviceRig::msUntil(const platform::Timer *timer) const
 {
-    return timer->dueAt() < 0 ? -1 : timer->dueAt() - m_clock->steadyMs();
+    return timer->dueAt() < 0 ? -1 : timer->dueAt() - m_clock->bootTimeMs();
 }
 
 void DeviceRig::jumpTo(platform::Timer *timer)

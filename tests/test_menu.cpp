@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(int(m.Alarm1.Days), 2);
         QCOMPARE(m.rgAlarmDays->itemIndex(), 2);
         QCOMPARE(m.lblAlarmAlarm->fontColour(), clGreen);
-        QCOMPARE(m.Alarm1Timer->dueAt(), f.clock.steadyMs() + qint64(m.Alarm1Timer->interval()));
+        QCOMPARE(m.Alarm1Timer->dueAt(), f.clock.bootTimeMs() + qint64(m.Alarm1Timer->interval()));
         QCOMPARE(visiblePageElements(m), expectedComposition(tdAlarm));
     }
 

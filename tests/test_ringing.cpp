@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!m.Alarm1.Enabled);
         QCOMPARE(m.lblAlarm1->fontColour(), AlarmOffColour);
         QVERIFY(m.Alarm1Timer->enabled());
-        QCOMPARE(m.Alarm1Timer->dueAt(), f.clock.steadyMs() + 86400000);
+        QCOMPARE(m.Alarm1Timer->dueAt(), f.clock.bootTimeMs() + 86400000);
     }
 
     void snoozeAndItsEnd_data()

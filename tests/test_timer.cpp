@@ -23,7 +23,7 @@ class TimerTest : public QObject {
             timer.setInterval(interval);
             timer.onTimer = [this, &c] {
                 ++fired;
-                firedAt << c.steadyMs();
+                firedAt << c.bootTimeMs();
             };
             timer.setEnabled(enable);
         }
@@ -114,14 +114,14 @@ private slots:
         QCOMPARE(t.firedAt, QList<qint64>{qint64(snooze)});
     }
 
-    void aSystemClockTimerWaitsInSlicesWithinQTimersRange()
+    void aSystemClockTimerIsDueBeyondTheIntRange()
     {
         platform::setClock(nullptr);
         Timer t;
         t.setEnabled(false);
         t.setInterval(4000000000u);
         t.setEnabled(true);
-        const qint64 due = t.dueAt() - platform::clock().steadyMs();
+        const qint64 due = t.dueAt() - platform::clock().bootTimeMs();
         QVERIFY(due > 3999990000LL && due <= 4000000000LL);
         t.setEnabled(false);
         platform::setClock(clock);
@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(t.fired, 1);            // counts on from the late firing
         clock->advance(1);
         QCOMPARE(t.fired, 2);
+    }
+
+    // Asleep, the machine runs nothing; on waking each timer that fell due
+    // fires once and counts on from then, however many intervals passed.
+    void aSuspendDeliversWhatFellDueOnceOnWaking()
+    {
+        Counted tick(*clock, 1000);
+        Counted hourly(*clock, 3600 * 1000);
+        Counted later(*clock, 3 * 3600 * 1000);
+        const QDateTime before = clock->now();
+        clock->advance(500);
+        clock->suspend(2 * 3600 * 1000);
+        QCOMPARE(clock->steadyMs(), 500);
+        QCOMPARE(clock->bootTimeMs(), 2 * 3600 * 1000 + 500);
+        QCOMPARE(clock->now(), before.addMSecs(2 * 3600 * 1000 + 500));
+        QCOMPARE(tick.fired, 1);
+        QCOMPARE(hourly.fired, 1);
+        QCOMPARE(later.fired, 0);
+        QCOMPARE(tick.timer.dueAt(), clock->bootTimeMs() + 1000);
+        QCOMPARE(hourly.timer.dueAt(), clock->bootTimeMs() + 3600 * 1000);
+        clock->advance(3600 * 1000 - 500);
+        QCOMPARE(later.fired, 1);                // its schedule kept: 3 hours after it started
+        QCOMPARE(hourly.fired, 1);
+        QCOMPARE(tick.fired, 1 + 3599);
     }
 
     void aHandlerMayDisableItsOwnTimer()
