@@ -9,11 +9,14 @@ using namespace platform;
 namespace {
 
 // A name or value as the program could write it: no line breaks, no
-// characters that the file's syntax gives a meaning, no blanks at its ends.
+// characters that the file's syntax gives a meaning, no blanks at its ends,
+// and no byte-order mark, which reading UTF-8 drops from the start of a text.
 QString writable(const QByteArray &raw, const QString &forbidden, const QString &fallback)
 {
     QString s = QString::fromUtf8(raw);
-    s.removeIf([&](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r') || forbidden.contains(c); });
+    s.removeIf([&](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0xFEFF) || forbidden.contains(c);
+    });
     s = QString::fromUtf8(s.toUtf8().trimmed());   // the file trims ASCII blanks only
     return s.isEmpty() && !fallback.isEmpty() ? fallback : s;
 }
