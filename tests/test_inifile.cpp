@@ -7,12 +7,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
+
+namespace {
+// The write calls this process has made, as the kernel counts them.
+qint64 writeCalls()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1000;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("syscw:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1000;
+}
+} // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -280,6 +295,59 @@ private slots:
                                         "[Alarm2]\nEnabled=1\nDays=-3\n"));
     }
 
+    // An update's writes reach the file together, and the file is what the
+    // same writes made one by one would give, however odd the text before.
+    void anUpdateWritesWhatSingleWritesWould_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("all keys there") << QByteArray("[A]\nx=1\ny=2\n[B]\nz=3\n");
+        QTest::newRow("foreign lines, crlf, byte-order mark")
+            << QByteArray("\xEF\xBB\xBF; kept\r\n[b]\r\n  Z = 9 \r\nother=1\r\n\r\n[Other]\r\nx=1\r\n");
+        QTest::newRow("unbroken last line") << QByteArray("[A]\nx=1");
+        // The break added after it makes the first break a crlf, and later
+        // lines take that style.
+        QTest::newRow("unbroken last line ending in cr") << QByteArray("note\r");
+        QTest::newRow("repeated sections") << QByteArray("[A]\n[B]\n[A]\ny=5\n");
+    }
+    void anUpdateWritesWhatSingleWritesWould()
+    {
+        QFETCH(QByteArray, before);
+        const auto writeAll = [](auto &&target) {
+            target.writeInteger("A", "x", 7);
+            target.writeString("A", "y", "text");
+            target.writeInteger("C", "w", -1);
+            target.writeBool("B", "z", true);
+            target.writeTime("C", "t", 0.25);
+        };
+        if (!before.isNull())
+            put(before, "single.Ini");
+        IniFile single(path("single.Ini"));
+        writeAll(single);
+
+        if (!before.isNull())
+            put(before);
+        IniFile ini(path());
+        IniFile::Update update(ini);
+        writeAll(update);
+        QCOMPARE(contents(), before);              // nothing reaches the file before commit()
+        update.commit();
+        QCOMPARE(contents(), contents("single.Ini"));
+    }
+
+    // The file is read when the update is committed: a change made to it
+    // meanwhile is kept, as it would be by single writes.
+    void anUpdateEditsTheFileAsItIsAtCommit()
+    {
+        put("[A]\nx=1\n");
+        IniFile ini(path());
+        IniFile::Update update(ini);
+        update.writeInteger("A", "x", 2);
+        put("[A]\nx=1\nkept=yes\n");
+        update.commit();
+        QCOMPARE(contents(), QByteArray("[A]\nx=2\nkept=yes\n"));
+    }
+
     void writesTimesInTheRegionalForm_data()
     {
         QTest::addColumn<QString>("locale");
@@ -350,9 +418,11 @@ private slots:
                  QStringList({"folder.Ini", "plain"}));
     }
 
-    // Where the folder takes a new file, a write replaces the file by a new
-    // one; where it does not, a writable file is written in place. Root may
-    // write into any folder, so the write runs as an unprivileged user.
+    // Where the folder takes a new file, an update replaces the file by a new
+    // one; where it does not, a writable file is written in place. Either
+    // way the whole new text goes in one write call, so that the file is
+    // never seen with some of the update's values only. Root may write into
+    // any folder, so the update runs as an unprivileged user.
     void folderRightsChooseReplaceOrInPlace_data()
     {
         QTest::addColumn<bool>("folderWritable");
@@ -372,23 +442,33 @@ private slots:
         struct stat before = {};
         QCOMPARE(::stat(file, &before), 0);
 
+        // The child's exit status is the number of write calls it made.
         const pid_t child = fork();
         if (child == 0) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(3);
+                _exit(100);
+            prctl(PR_SET_DUMPABLE, 1);         // lets the new user read its own /proc entries
+            const qint64 writesBefore = writeCalls();
             try {
-                IniFile(QString::fromLocal8Bit(file)).writeInteger("Configuration", "Volume", 7);
+                IniFile ini(QString::fromLocal8Bit(file));
+                IniFile::Update update(ini);
+                update.writeInteger("Configuration", "Volume", 7);
+                update.writeInteger("Configuration", "Brightness", 9);
+                update.writeBool("Alarm1", "Enabled", true);
+                update.commit();
             } catch (const IniFileError &) {
-                _exit(1);
+                _exit(101);
             }
-            _exit(0);
+            _exit(int(writeCalls() - writesBefore));
         }
         int status = -1;
         QCOMPARE(waitpid(child, &status, 0), child);
         ::chmod(QFile::encodeName(folder), 0755);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the write failed");
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
 
-        QCOMPARE(contents("device/harlonpell.Ini"), QByteArray("[Configuration]\nVolume=7\n"));
+        QCOMPARE(contents("device/harlonpell.Ini"),
+                 QByteArray("[Configuration]\nVolume=7\nBrightness=9\n[Alarm1]\nEnabled=1\n"));
         struct stat after = {};
         QCOMPARE(::stat(file, &after), 0);
         QCOMPARE(after.st_ino == before.st_ino, !folderWritable);
