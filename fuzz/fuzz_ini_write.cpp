@@ -57,6 +57,10 @@ QByteArray keyOf(const QByteArray &line)
 void checkOnlyTheKeyChanged(const QByteArray &in, const QByteArray &out, const QString &section,
                             const QString &key, const QString &value)
 {
+    // A key that already held the value, written as the write would write
+    // it, leaves the text as it was.
+    if (out == in)
+        return;
     static const QByteArray bom = "\xEF\xBB\xBF";
     FUZZ_CHECK(in.startsWith(bom) == out.startsWith(bom), "byte-order mark");
     const qsizetype skip = in.startsWith(bom) ? bom.size() : 0;
@@ -107,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray out = iniWithValue(text, section, key, value);
     FUZZ_CHECK(iniValue(out, section, key) == value, section + "/" + key + " = " + value);
+    FUZZ_CHECK(out != text || iniValue(text, section, key) == value, "a change left out");
     FUZZ_CHECK(iniWithValue(out, section, key, value) == out, "a second write changed the text");
     checkOnlyTheKeyChanged(text, out, section, key, value);
     return 0;
