@@ -16,8 +16,7 @@ public:
     SystemClock() { m_steady.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     qint64 steadyMs() const override { return m_steady.elapsed(); }
-    // Since the machine started, so that timer waits can be set on the same
-    // clock at an absolute moment.
+    // The system's own count since the machine started, suspended time included.
     qint64 bootTimeMs() const override
     {
         timespec ts = {};
