@@ -74,8 +74,8 @@ private:
     QList<Write> m_writes;
 };
 
-// Parse a value by the rules of readInteger and readBool; false when the
-// text does not read.
+// Read a value's text by the rules of readInteger and readBool; false when
+// it does not read.
 bool parseInteger(const QString &text, qint32 &result);
 bool parseBool(const QString &text, bool &result);
 
