@@ -29,6 +29,8 @@ test=(
 bench=(
   "${run[@]}"
   xdotool x11-utils
+  libxcb1-dev libxcb-damage0-dev       # the probe that sees the window mapped and painted
+  python3                              # the runner that starts the programs and makes the table
 )
 
 case "${1:-}" in
