@@ -15,7 +15,7 @@ class Image : public QWidget, public Control {
 public:
     Image(QWidget *parent, const QString &name, const QRect &geometry);
 
-    // The picture is decoded when first drawn and scaled to the element once.
+    // The picture is decoded and scaled to the element's size when first drawn.
     void setPicture(JpegImage *picture);     // not owned
     std::function<void()> onClick;           // runs guarded
 

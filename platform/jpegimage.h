@@ -1,9 +1,10 @@
-// A baseline JPEG picture held as its file bytes and decoded by libjpeg on first use.
+// A baseline JPEG picture held as its file bytes, decoded by libjpeg at the size it is drawn.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -15,18 +16,25 @@ public:
 class JpegImage {
 public:
     explicit JpegImage(QByteArray data, QString name = QString());
-    // Decodes on the first call and keeps the result; throws JpegError for
-    // data that libjpeg cannot read.
-    const QImage &image();
-    bool decoded() const { return !m_image.isNull(); }
+
+    // The picture stretched to size, made on the first call for that size and
+    // kept: decoded straight to the smallest whole size libjpeg's DCT scaling
+    // gives at or above size, then smooth-scaled once. No full-size copy is kept.
+    // Throws JpegError for data that libjpeg cannot read.
+    QImage scaled(const QSize &size);
+    // How many sizes have been made so far.
+    int scaledCount() const { return int(m_scaled.size()); }
 
 private:
     QByteArray m_data;
     QString m_name;
-    QImage m_image;
+    std::vector<QImage> m_scaled;            // one per size asked for
 };
 
-// Decodes JPEG bytes with libjpeg; throws JpegError naming `name` on failure.
-QImage decodeJpeg(const QByteArray &data, const QString &name);
+// Decodes JPEG bytes with libjpeg into an RGB32 picture; throws JpegError
+// naming `name` on failure. With atLeast, libjpeg scales while decoding (by
+// n/8) to the smallest size of whole pixels whose width and height both reach
+// atLeast's, or decodes at full size when none does.
+QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &atLeast = QSize());
 
 } // namespace platform

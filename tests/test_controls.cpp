@@ -165,14 +165,14 @@ private slots:
         Host host;
         Image image(&host.window, "img", QRect(0, 0, 80, 20));
         image.setPicture(&picture);
-        QVERIFY(!picture.decoded());
+        QCOMPARE(picture.scaledCount(), 0);
         host.show();
         auto close = [](const QColor &a, const QColor &b) {
             return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
         };
         // Stretched across the whole box, whatever the picture's own proportions.
         const QImage img = shot(&image);
-        QVERIFY(picture.decoded());
+        QCOMPARE(picture.scaledCount(), 1);
         for (int y : {2, 17}) {
             QVERIFY(close(img.pixelColor(20, y), clRed));
             QVERIFY(close(img.pixelColor(60, y), clBlue));
@@ -181,6 +181,11 @@ private slots:
         const QImage smaller = shot(&image);
         QVERIFY(close(smaller.pixelColor(5, 5), clRed));
         QVERIFY(close(smaller.pixelColor(15, 5), clBlue));
+        // Repainting at a size already made decodes nothing.
+        image.resize(80, 20);
+        image.repaint();
+        shot(&image);
+        QCOMPARE(picture.scaledCount(), 2);
     }
 
     void brokenPictureIsReportedOnceAndDrawsNothing()

@@ -1,4 +1,4 @@
-// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, and the decode-once cache.
+// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, scaling while decoding, one copy per size.
 #include "platform/jpegimage.h"
 #include "widget_fixture.h"
 
@@ -104,23 +104,63 @@ private slots:
         }
     }
 
-    void jpegImageDecodesOnceOnDemand()
+    // libjpeg scales by n/8 while decoding: the smallest whole size that
+    // covers the box, else full size.
+    void decodesStraightToTheSizeThatCoversTheBox_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("no box: full size") << QSize(64, 48) << QSize() << QSize(64, 48);
+        QTest::newRow("an eighth") << QSize(64, 48) << QSize(8, 6) << QSize(8, 6);
+        QTest::newRow("one pixel wider: two eighths") << QSize(64, 48) << QSize(9, 6) << QSize(16, 12);
+        QTest::newRow("taller than wide in the box") << QSize(64, 48) << QSize(10, 25) << QSize(40, 30);
+        QTest::newRow("seven eighths") << QSize(64, 48) << QSize(50, 40) << QSize(56, 42);
+        QTest::newRow("just under full size") << QSize(64, 48) << QSize(60, 47) << QSize(64, 48);
+        QTest::newRow("larger than the picture") << QSize(64, 48) << QSize(100, 100) << QSize(64, 48);
+        // 20 x 3/8 is 7.5: a scale that leaves part of a pixel is passed over.
+        QTest::newRow("part of a pixel") << QSize(20, 16) << QSize(7, 6) << QSize(10, 8);
+        QTest::newRow("only full size is whole") << QSize(21, 16) << QSize(3, 2) << QSize(21, 16);
+    }
+
+    void decodesStraightToTheSizeThatCoversTheBox()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        QCOMPARE(decodeJpeg(fixture::jpegBytes(quarters().scaled(picture)), "p.jpg", box).size(), decoded);
+    }
+
+    void scaledDecodingKeepsThePicture()
+    {
+        const QImage half = decodeJpeg(fixture::jpegBytes(quarters()), "quarters.jpg", QSize(16, 8));
+        QCOMPARE(half.size(), QSize(16, 8));
+        QCOMPARE(half.format(), QImage::Format_RGB32);
+        const std::pair<int, QColor> samples[] = {{1, Qt::red}, {5, Qt::green}, {9, Qt::blue}, {14, Qt::white}};
+        for (const auto &[x, colour] : samples)
+            QVERIFY2(near(half.pixelColor(x, 4), colour), qPrintable(half.pixelColor(x, 4).name()));
+    }
+
+    void jpegImageMakesEachSizeOnce()
     {
         JpegImage picture(fixture::jpegBytes(quarters()), "quarters.jpg");
-        QVERIFY(!picture.decoded());
-        const QImage *first = &picture.image();
-        QVERIFY(picture.decoded());
-        QCOMPARE(first->size(), QSize(32, 16));
-        // The kept result is handed out again, not a fresh decode.
-        QCOMPARE(picture.image().constBits(), first->constBits());
+        QCOMPARE(picture.scaledCount(), 0);
+        const QImage first = picture.scaled(QSize(20, 10));
+        QCOMPARE(first.size(), QSize(20, 10));
+        // The kept copy is handed out again, not a fresh decode.
+        QCOMPARE(picture.scaled(QSize(20, 10)).constBits(), first.constBits());
+        QCOMPARE(picture.scaledCount(), 1);
+        QCOMPARE(picture.scaled(QSize(64, 32)).size(), QSize(64, 32));
+        QCOMPARE(picture.scaled(QSize(20, 10)).constBits(), first.constBits());
+        QCOMPARE(picture.scaledCount(), 2);
     }
 
     void jpegImageReportsDamageEachTime()
     {
         JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
-        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
-        QVERIFY(!picture.decoded());
-        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
+        QCOMPARE(picture.scaledCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
     }
 };
 
