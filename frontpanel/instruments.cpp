@@ -3,6 +3,7 @@
 #include "app/TfrmMain.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/resources.h"
 
 #include <QImage>
 
@@ -84,7 +85,7 @@ void TfrmMain::createInstruments()
     pnDisplay = page(client, "pnDisplay", 8, clMedGray, true);
 
     for (const ButtonRow &b : kButtons) {
-        const QImage glyph(QString(":/glyphs/%1.bmp").arg(b.glyph));
+        const QImage glyph = resourceImage(QString(":/glyphs/%1.bmp").arg(b.glyph), "BMP");
         this->*b.member = new KeyButton(client, b.name, QRect(b.place, QSize(40, 40)), b.caption, glyph);
     }
     btnSTOP->setEnabled(false);

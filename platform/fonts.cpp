@@ -1,5 +1,6 @@
 // The embedded Liberation Sans faces, registered once and handed out by pixel size.
 #include "platform/fonts.h"
+#include "platform/resources.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -15,8 +16,10 @@ QString embeddedFamily()
 {
     static const QString family = [] {
         initFontResources();
-        const int regular = QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf");
-        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
+        // The faces are handed over where they lie in the program, not copied.
+        const int regular =
+            QFontDatabase::addApplicationFontFromData(resourceBytes(":/fonts/LiberationSans-Regular.ttf"));
+        QFontDatabase::addApplicationFontFromData(resourceBytes(":/fonts/LiberationSans-Bold.ttf"));
         return QFontDatabase::applicationFontFamilies(regular).value(0, QStringLiteral("Liberation Sans"));
     }();
     return family;
