@@ -9,6 +9,7 @@ run=(
   build-essential cmake pkg-config     # compiler and build system
   qt6-base-dev qt6-qpa-plugins         # Qt 6 Widgets and its X11 platform plugin
   libjpeg62-turbo-dev                  # the two JPEG pictures
+  libfontconfig-dev                    # the embedded font given to Qt through fontconfig
   xvfb xauth                           # a virtual display where there is none
 )
 # To build and use the studio as well.
