@@ -1,9 +1,11 @@
-// Baseline JPEG decoding with libjpeg, scaled while decoding where asked; every libjpeg error or warning is a JpegError.
+// Baseline JPEG decoding with libjpeg, shrunk while decoding where asked; any libjpeg complaint is a JpegError.
 #include "platform/jpegimage.h"
+#include "platform/rowshrinker.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <optional>
 
 namespace platform {
 
@@ -15,7 +17,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-// libjpeg must never call exit(); control goes back to the setjmp in decodeInto.
+// libjpeg must never call exit(); control goes back to the setjmp of the running step.
 void errorExit(j_common_ptr cinfo)
 {
     auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
@@ -35,32 +37,11 @@ void emitMessage(j_common_ptr cinfo, int level)
 // native 32-bit word), with the fourth byte set opaque by libjpeg.
 constexpr J_COLOR_SPACE kRgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-// Sets the smallest scale n/8 that gives whole pixels and reaches atLeast in
-// both directions; 8/8 (full size) when atLeast is empty or no smaller scale
-// does. A scale that leaves a part of a pixel would have libjpeg round it up to
-// a whole one, and the picture, stretched by that part, would shift by up to
-// half a pixel once drawn in its box.
-void chooseScale(jpeg_decompress_struct &cinfo, const QSize &atLeast)
-{
-    cinfo.scale_denom = 8;
-    cinfo.scale_num = 8;
-    if (atLeast.isEmpty())
-        return;
-    for (unsigned n = 1; n < 8; ++n) {
-        const unsigned width = cinfo.image_width * n, height = cinfo.image_height * n;
-        if (width % 8 == 0 && height % 8 == 0 && width / 8 >= unsigned(atLeast.width())
-            && height / 8 >= unsigned(atLeast.height())) {
-            cinfo.scale_num = n;
-            return;
-        }
-    }
-}
+// The two functions below run libjpeg. Each returns false, with err.message
+// set, when libjpeg gives up. No object with a destructor may live in their
+// frames across the libjpeg calls, since a failure leaves them by longjmp.
 
-// Runs libjpeg on data into image. Returns false, with err.message set, when
-// libjpeg gives up. No object with a destructor may live in this frame across
-// the libjpeg calls, since a failure leaves them by longjmp.
-bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArray &data, const QSize &atLeast,
-                QImage &image)
+bool readHeader(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArray &data)
 {
     if (setjmp(err.jump))
         return false;
@@ -69,19 +50,20 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArr
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = kRgb32Space;
-    chooseScale(cinfo, atLeast);
-    jpeg_start_decompress(&cinfo);
+    return true;
+}
 
-    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                   QImage::Format_RGB32);
-    if (image.isNull()) {
-        std::snprintf(err.message, sizeof err.message, "Picture too large (%u x %u)", cinfo.output_width,
-                      cinfo.output_height);
+// Rows go into image, or through shrinker when there is one.
+bool readRows(jpeg_decompress_struct &cinfo, ErrorManager &err, QImage &image, RowShrinker *shrinker)
+{
+    if (setjmp(err.jump))
         return false;
-    }
+    jpeg_start_decompress(&cinfo);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
+        JSAMPROW row = shrinker ? shrinker->nextRow() : image.scanLine(static_cast<int>(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
+        if (shrinker)
+            shrinker->addRow();
     }
     jpeg_finish_decompress(&cinfo);
     return true;
@@ -89,7 +71,7 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArr
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &atLeast)
+QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &shrinkTo)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
@@ -98,7 +80,21 @@ QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &atLe
     err.pub.emit_message = emitMessage;
 
     QImage image;
-    const bool ok = decodeInto(cinfo, err, data, atLeast, image);
+    std::optional<RowShrinker> shrinker;
+    bool ok = readHeader(cinfo, err, data);
+    if (ok) {
+        const QSize picture(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+        if (!shrinkTo.isEmpty() && shrinkTo.width() <= picture.width() && shrinkTo.height() <= picture.height())
+            shrinker.emplace(picture, shrinkTo);
+        else
+            image = QImage(picture, QImage::Format_RGB32);
+        if (!shrinker && image.isNull()) {
+            std::snprintf(err.message, sizeof err.message, "Picture too large (%d x %d)", picture.width(),
+                          picture.height());
+            ok = false;
+        }
+    }
+    ok = ok && readRows(cinfo, err, image, shrinker ? &*shrinker : nullptr);
     jpeg_destroy_decompress(&cinfo);
     if (!ok) {
         const QString picture = name.isEmpty() ? QStringLiteral("(unnamed)") : name;
@@ -106,7 +102,7 @@ QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &atLe
                             .arg(picture, QString::fromLocal8Bit(err.message))
                             .toStdString());
     }
-    return image;
+    return shrinker ? shrinker->result() : image;
 }
 
 JpegImage::JpegImage(QByteArray data, QString name) : m_data(std::move(data)), m_name(std::move(name)) {}
@@ -116,9 +112,12 @@ QImage JpegImage::scaled(const QSize &size)
     for (const QImage &made : m_scaled)
         if (made.size() == size)
             return made;
-    // The decoded copy lives only until the scaled one exists.
-    const QImage decoded = decodeJpeg(m_data, m_name, size);
-    m_scaled.push_back(decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Shrunk while decoding; only a picture drawn larger than it is decoded
+    // whole, and that copy lives only until the enlarged one exists.
+    QImage made = decodeJpeg(m_data, m_name, size);
+    if (made.size() != size)
+        made = made.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_scaled.push_back(made);
     return m_scaled.back();
 }
 

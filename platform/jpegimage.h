@@ -18,8 +18,8 @@ public:
     explicit JpegImage(QByteArray data, QString name = QString());
 
     // The picture stretched to size, made on the first call for that size and
-    // kept: decoded straight to the smallest whole size libjpeg's DCT scaling
-    // gives at or above size, then smooth-scaled once. No full-size copy is kept.
+    // kept: shrunk while it is decoded, or, drawn larger than it is, decoded
+    // and smooth-scaled once. No full-size copy is kept.
     // Throws JpegError for data that libjpeg cannot read.
     QImage scaled(const QSize &size);
     // How many sizes have been made so far.
@@ -32,9 +32,9 @@ private:
 };
 
 // Decodes JPEG bytes with libjpeg into an RGB32 picture; throws JpegError
-// naming `name` on failure. With atLeast, libjpeg scales while decoding (by
-// n/8) to the smallest size of whole pixels whose width and height both reach
-// atLeast's, or decodes at full size when none does.
-QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &atLeast = QSize());
+// naming `name` on failure. Given a size no larger than the picture either
+// way, the rows are shrunk to it by area averaging as they are decoded, and
+// the full-size picture is never held; otherwise the picture comes full size.
+QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &shrinkTo = QSize());
 
 } // namespace platform

@@ -1,10 +1,11 @@
-// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, scaling while decoding, one copy per size.
+// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, shrinking while decoding, one copy per size.
 #include "platform/jpegimage.h"
 #include "widget_fixture.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 using platform::JpegError;
 using platform::JpegImage;
@@ -104,41 +105,61 @@ private slots:
         }
     }
 
-    // libjpeg scales by n/8 while decoding: the smallest whole size that
-    // covers the box, else full size.
-    void decodesStraightToTheSizeThatCoversTheBox_data()
+    // Shrinking happens while decoding; a size larger than the picture either
+    // way gets the picture whole, for the caller to enlarge.
+    void shrinksWhileDecoding_data()
     {
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("shrinkTo");
         QTest::addColumn<QSize>("decoded");
-        QTest::newRow("no box: full size") << QSize(64, 48) << QSize() << QSize(64, 48);
-        QTest::newRow("an eighth") << QSize(64, 48) << QSize(8, 6) << QSize(8, 6);
-        QTest::newRow("one pixel wider: two eighths") << QSize(64, 48) << QSize(9, 6) << QSize(16, 12);
-        QTest::newRow("taller than wide in the box") << QSize(64, 48) << QSize(10, 25) << QSize(40, 30);
-        QTest::newRow("seven eighths") << QSize(64, 48) << QSize(50, 40) << QSize(56, 42);
-        QTest::newRow("just under full size") << QSize(64, 48) << QSize(60, 47) << QSize(64, 48);
-        QTest::newRow("larger than the picture") << QSize(64, 48) << QSize(100, 100) << QSize(64, 48);
-        // 20 x 3/8 is 7.5: a scale that leaves part of a pixel is passed over.
-        QTest::newRow("part of a pixel") << QSize(20, 16) << QSize(7, 6) << QSize(10, 8);
-        QTest::newRow("only full size is whole") << QSize(21, 16) << QSize(3, 2) << QSize(21, 16);
+        QTest::newRow("no size: full size") << QSize() << QSize(64, 48);
+        QTest::newRow("smaller both ways") << QSize(20, 10) << QSize(20, 10);
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1);
+        QTest::newRow("its own size") << QSize(64, 48) << QSize(64, 48);
+        QTest::newRow("wider") << QSize(65, 10) << QSize(64, 48);
+        QTest::newRow("taller") << QSize(10, 49) << QSize(64, 48);
     }
 
-    void decodesStraightToTheSizeThatCoversTheBox()
+    void shrinksWhileDecoding()
     {
-        QFETCH(QSize, picture);
-        QFETCH(QSize, box);
+        QFETCH(QSize, shrinkTo);
         QFETCH(QSize, decoded);
-        QCOMPARE(decodeJpeg(fixture::jpegBytes(quarters().scaled(picture)), "p.jpg", box).size(), decoded);
+        const QByteArray data = fixture::jpegBytes(quarters().scaled(64, 48));
+        QCOMPARE(decodeJpeg(data, "p.jpg", shrinkTo).size(), decoded);
     }
 
-    void scaledDecodingKeepsThePicture()
+    // The shrunk picture is the one a smooth scaling of the whole decoded
+    // picture gives, to within rounding, on sharp edges as on gradients.
+    void shrinkingLooksAsSmoothScaling_data()
     {
-        const QImage half = decodeJpeg(fixture::jpegBytes(quarters()), "quarters.jpg", QSize(16, 8));
-        QCOMPARE(half.size(), QSize(16, 8));
-        QCOMPARE(half.format(), QImage::Format_RGB32);
-        const std::pair<int, QColor> samples[] = {{1, Qt::red}, {5, Qt::green}, {9, Qt::blue}, {14, Qt::white}};
-        for (const auto &[x, colour] : samples)
-            QVERIFY2(near(half.pixelColor(x, 4), colour), qPrintable(half.pixelColor(x, 4).name()));
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as the photograph, 361/612 by 585/1440") << QSize(118, 61);
+        QTest::newRow("across only") << QSize(77, 150);
+        QTest::newRow("down only") << QSize(200, 31);
+        QTest::newRow("by halves") << QSize(100, 75);
+    }
+
+    void shrinkingLooksAsSmoothScaling()
+    {
+        QFETCH(QSize, size);
+        QImage source(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x, (x / 7 + y / 5) % 2 ? 230 : 20, y * 255 / 149));
+        QPainter(&source).fillRect(60, 40, 33, 29, Qt::black);
+        const QByteArray data = fixture::jpegBytes(source);
+
+        const QImage shrunk = decodeJpeg(data, "s.jpg", size);
+        const QImage scaled =
+            decodeJpeg(data, "s.jpg").scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shrunk.size(), size);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = shrunk.pixel(x, y), b = scaled.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                  qAbs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString("worst difference %1").arg(worst)));
     }
 
     void jpegImageMakesEachSizeOnce()

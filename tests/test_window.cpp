@@ -270,15 +270,16 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JpegError, decodeJpeg(data.left(data.size() / 2), resource));
     }
 
-    // The photograph is decoded small and scaled once; on screen it must look
-    // as a smooth scaling of the full-size picture does, pixel for pixel
-    // within a small difference (a shift of half a pixel at the keys' sharp
-    // edges already costs 70 levels).
+    // The photograph is shrunk while it is decoded; on screen it must look as
+    // a smooth scaling of the full-size picture does, pixel for pixel within
+    // rounding (a shift of half a pixel at the keys' sharp edges would cost
+    // some 70 levels, a blur some 30).
     void thePhotographLooksAsTheFullSizePictureScaled()
     {
         FormFixture f(at(2026, 12, 16, 9, 41, 7));
         TfrmMain &m = *f.form;
-        const QImage drawn = m.client->grab(m.imgRemote->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn =
+            m.client->grab(m.imgRemote->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         QFile file(":/assets/remote.jpg");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QImage reference = decodeJpeg(file.readAll(), "remote.jpg")
@@ -296,7 +297,7 @@ private slots:
             }
         }
         const double mean = double(total) / (drawn.width() * drawn.height());
-        QVERIFY2(worst <= 32 && mean <= 1.0, qPrintable(QString("worst %1, mean %2").arg(worst).arg(mean)));
+        QVERIFY2(worst <= 2 && mean <= 1.0, qPrintable(QString("worst %1, mean %2").arg(worst).arg(mean)));
     }
 
     void aSmallerWindowScrollsAndKeepsTheContents()
