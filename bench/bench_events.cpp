@@ -142,8 +142,8 @@ int main(int argc, char *argv[])
 
     row("Key press to repaint, median", median(keyMs), "ms", 2);
     row("Key press to repaint, 95th percentile", percentile(keyMs, 0.95), "ms", 2);
-    row("Key press to repaint, slowest of the first round", *std::max_element(firstRoundMs.begin(), firstRoundMs.end()),
-        "ms");
+    const double slowestFirst = *std::max_element(firstRoundMs.begin(), firstRoundMs.end());
+    row("Key press to repaint, slowest of the first round", slowestFirst, "ms");
     row("Clock tick with its repaint, median", median(tickMs), "ms");
     row("Pixels repainted by a clock tick, median", median(tickPixels), "px");
     return 0;
