@@ -6,7 +6,7 @@
 namespace platform {
 
 namespace {
-constexpr quint32 kOne = 4096;   // a whole weight
+constexpr quint16 kOne = 4096;   // a whole weight
 }
 
 // Output pixel o covers source pixels o * source / output up to
@@ -19,10 +19,10 @@ std::vector<RowShrinker::Span> RowShrinker::spans(int source, int output)
         const qint64 begin = qint64(o) * source, end = qint64(o + 1) * source;
         Span &span = result[o];
         span.first = int(begin / output);
-        quint32 given = 0;
+        quint16 given = 0;
         for (qint64 i = span.first; i * output < end; ++i) {
             const qint64 overlap = std::min(end, (i + 1) * output) - std::max(begin, i * output);
-            const auto weight = quint32((overlap * kOne + source / 2) / source);
+            const auto weight = quint16((overlap * kOne + source / 2) / source);
             span.weights.push_back(weight);
             given += weight;
         }
@@ -35,32 +35,17 @@ RowShrinker::RowShrinker(QSize source, QSize output)
     : m_columns(spans(source.width(), output.width())),
       m_lines(spans(source.height(), output.height())),
       m_row(size_t(source.width()) * 4),
-      m_across(size_t(output.width()) * 3),
-      m_sum(size_t(output.width()) * 3),
+      m_sum(size_t(source.width()) * 4),
       m_output(output, QImage::Format_RGB32)
 {
 }
 
+// Down first, on whole rows of bytes (a loop the compiler runs several bytes
+// at a time), then across once for each finished output line. Every sum keeps
+// 24 bits of fraction: 255 times two weights of 4096 still fits 32 bits.
 void RowShrinker::addRow()
 {
-    // Across.
-    const auto *pixels = reinterpret_cast<const QRgb *>(m_row.data());
-    quint32 *across = m_across.data();
-    for (const Span &column : m_columns) {
-        quint32 blue = 0, green = 0, red = 0;
-        const QRgb *p = pixels + column.first;
-        for (quint32 weight : column.weights) {
-            blue += quint32(qBlue(*p)) * weight;
-            green += quint32(qGreen(*p)) * weight;
-            red += quint32(qRed(*p)) * weight;
-            ++p;
-        }
-        *across++ = blue;
-        *across++ = green;
-        *across++ = red;
-    }
-
-    // Down: this row adds to the line it lies in, and to the next one when it
+    // This row adds to the line it lies in, and to the next one when it
     // straddles their border.
     const int line = m_sourceLine++;
     while (m_outputLine < int(m_lines.size())) {
@@ -68,18 +53,33 @@ void RowShrinker::addRow()
         const int index = line - span.first;
         if (index < 0 || index >= int(span.weights.size()))
             break;
-        const quint32 weight = span.weights[index];
-        for (size_t i = 0; i < m_sum.size(); ++i)
-            m_sum[i] += m_across[i] * weight;
+        // Sixteen-bit factors: the compiler multiplies eight bytes at a time.
+        const quint16 weight = span.weights[index];
+        const uchar *row = m_row.data();
+        quint32 *sum = m_sum.data();
+        for (size_t i = 0, n = m_sum.size(); i < n; ++i)
+            sum[i] += quint32(quint16(row[i]) * weight);
         if (index + 1 < int(span.weights.size()))
             break;
-        // The line is complete: 24 bits of fraction in every sum.
-        auto *out = reinterpret_cast<QRgb *>(m_output.scanLine(m_outputLine++));
-        for (size_t i = 0; i < m_sum.size(); i += 3, ++out)
-            *out = qRgb(int((m_sum[i + 2] + (1u << 23)) >> 24), int((m_sum[i + 1] + (1u << 23)) >> 24),
-                        int((m_sum[i] + (1u << 23)) >> 24));
-        std::fill(m_sum.begin(), m_sum.end(), 0);
+        finishLine();
     }
+}
+
+void RowShrinker::finishLine()
+{
+    uchar *out = m_output.scanLine(m_outputLine++);
+    for (const Span &column : m_columns) {
+        const quint32 *sum = m_sum.data() + size_t(column.first) * 4;
+        quint32 total[4] = {1u << 23, 1u << 23, 1u << 23, 1u << 23};   // rounds to nearest
+        for (quint32 weight : column.weights) {
+            for (int byte = 0; byte < 4; ++byte)
+                total[byte] += sum[byte] * weight;
+            sum += 4;
+        }
+        for (int byte = 0; byte < 4; ++byte)
+            *out++ = uchar(total[byte] >> 24);
+    }
+    std::fill(m_sum.begin(), m_sum.end(), 0);
 }
 
 } // namespace platform
