@@ -4,8 +4,8 @@
 // Prints one line of key=value figures:
 //   map_ms      exec to the MapNotify of the program's top-level window
 //   frame_ms    exec to the first moment X Damage reports the whole window painted
-//   cpu_ms      processor time of all the program's threads at that moment (the program is
-//               stopped with SIGSTOP while it is read, so the figure belongs to that moment)
+//   cpu_ms      processor time of the program, all its threads, at that moment (the program
+//               is stopped with SIGSTOP while it is read, so the figure belongs to that moment)
 //   idle_pct    processor time over the idle period, as a share of one core (with --idle)
 //   rss_kb      peak resident set of the whole run, from wait4 once the program ended on SIGTERM
 // The display must be private to this run: the first top-level window mapped after the
@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
@@ -43,28 +43,15 @@ double msSince(Clock::time_point start)
     std::exit(1);
 }
 
-// Run time of every live thread of the process, in nanoseconds (first field of schedstat).
-long long cpuNs(pid_t pid)
+// Processor time of the whole process so far, threads that have ended included.
+double processCpuMs(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR *dir = opendir(tasks.c_str());
-    if (!dir)
-        fail("cannot read the program's threads");
-    long long total = 0;
-    while (dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        if (FILE *f = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
-            long long ns = 0;
-            if (std::fscanf(f, "%lld", &ns) == 1)
-                total += ns;
-            std::fclose(f);
-        }
-    }
-    closedir(dir);
-    return total;
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
+        fail("cannot read the program's processor time");
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
 
 } // namespace
 
@@ -138,7 +125,7 @@ int main(int argc, char *argv[])
                     kill(pid, SIGSTOP);
                     int status;
                     waitpid(pid, &status, WUNTRACED);
-                    cpuMs = cpuNs(pid) / 1e6;
+                    cpuMs = processCpuMs(pid);
                     kill(pid, SIGCONT);
                 }
             }
@@ -154,9 +141,9 @@ int main(int argc, char *argv[])
     double idlePct = -1;
     if (idleSeconds > 0) {
         std::this_thread::sleep_for(std::chrono::seconds(1));   // let the first frame settle
-        const long long before = cpuNs(pid);
+        const double before = processCpuMs(pid);
         std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-        idlePct = 100.0 * (cpuNs(pid) - before) / (idleSeconds * 1e9);
+        idlePct = 100.0 * (processCpuMs(pid) - before) / (idleSeconds * 1e3);
     }
 
     kill(pid, SIGTERM);
