@@ -71,6 +71,7 @@ void TfrmMain::createInstruments()
 {
     imgRemote = new Image(client, "imgRemote", QRect(496, 8, 361, 585));
     imgRemote->setPicture(remotePicture.get());
+    imgRemote->preparePicture();   // decoded while the rest of the window is built
     imgTop = new Image(client, "imgTop", QRect(8, 8, 481, 249));
     for (const ZoneRow &z : kZones)
         this->*z.member = new Image(client, z.name, z.rect);

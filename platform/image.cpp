@@ -22,6 +22,12 @@ void Image::setPicture(JpegImage *picture)
     update();
 }
 
+void Image::preparePicture()
+{
+    if (m_picture && !size().isEmpty())
+        m_picture->prepare(size());
+}
+
 void Image::setVisible(bool visible)
 {
     QWidget::setVisible(visible);

@@ -105,6 +105,20 @@ QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &shri
     return shrinker ? shrinker->result() : image;
 }
 
+namespace {
+
+// Shrunk while decoding; only a picture drawn larger than it is decoded whole,
+// and that copy lives only until the enlarged one exists.
+QImage makeScaled(const QByteArray &data, const QString &name, const QSize &size)
+{
+    const QImage decoded = decodeJpeg(data, name, size);
+    if (decoded.size() == size)
+        return decoded;
+    return decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 JpegImage::JpegImage(QByteArray data, QString name) : m_data(std::move(data)), m_name(std::move(name)) {}
 
 QImage JpegImage::scaled(const QSize &size)
@@ -112,13 +126,20 @@ QImage JpegImage::scaled(const QSize &size)
     for (const QImage &made : m_scaled)
         if (made.size() == size)
             return made;
-    // Shrunk while decoding; only a picture drawn larger than it is decoded
-    // whole, and that copy lives only until the enlarged one exists.
-    QImage made = decodeJpeg(m_data, m_name, size);
-    if (made.size() != size)
-        made = made.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_scaled.push_back(made);
+    const bool prepared = m_prepared.valid() && m_preparedSize == size;
+    m_scaled.push_back(prepared ? m_prepared.get() : makeScaled(m_data, m_name, size));
     return m_scaled.back();
+}
+
+void JpegImage::prepare(const QSize &size)
+{
+    for (const QImage &made : m_scaled)
+        if (made.size() == size)
+            return;
+    if (m_prepared.valid())
+        m_prepared.wait();   // one picture in the making at a time
+    m_preparedSize = size;
+    m_prepared = std::async(std::launch::async, makeScaled, m_data, m_name, size);
 }
 
 } // namespace platform

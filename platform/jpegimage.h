@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // and smooth-scaled once. No full-size copy is kept.
     // Throws JpegError for data that libjpeg cannot read.
     QImage scaled(const QSize &size);
+    // Starts making the picture at size on a thread of its own, for the first
+    // scaled(size) to take when it is ready; its JpegError is thrown there.
+    void prepare(const QSize &size);
     // How many sizes have been made so far.
     int scaledCount() const { return int(m_scaled.size()); }
 
@@ -29,6 +33,8 @@ private:
     QByteArray m_data;
     QString m_name;
     std::vector<QImage> m_scaled;            // one per size asked for
+    QSize m_preparedSize;
+    std::future<QImage> m_prepared;          // waits, when destroyed, for a picture still in the making
 };
 
 // Decodes JPEG bytes with libjpeg into an RGB32 picture; throws JpegError

@@ -176,6 +176,33 @@ private slots:
         QCOMPARE(picture.scaledCount(), 2);
     }
 
+    // A picture prepared on another thread is the one made on the spot, and
+    // counts once; a size not prepared is made on the spot.
+    void jpegImageTakesThePreparedPicture()
+    {
+        const QByteArray data = fixture::jpegBytes(quarters());
+        JpegImage prepared(data, "quarters.jpg");
+        prepared.prepare(QSize(20, 10));
+        const QImage ready = prepared.scaled(QSize(20, 10));
+        QCOMPARE(ready, JpegImage(data, "quarters.jpg").scaled(QSize(20, 10)));
+        QCOMPARE(prepared.scaledCount(), 1);
+        QCOMPARE(prepared.scaled(QSize(20, 10)).constBits(), ready.constBits());
+        prepared.prepare(QSize(20, 10));   // made already: nothing to do
+        prepared.prepare(QSize(8, 4));
+        QCOMPARE(prepared.scaled(QSize(16, 8)).size(), QSize(16, 8));
+        QCOMPARE(prepared.scaled(QSize(8, 4)).size(), QSize(8, 4));
+        QCOMPARE(prepared.scaledCount(), 3);
+    }
+
+    void jpegImageReportsDamageOfAPreparedPicture()
+    {
+        JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
+        picture.prepare(QSize(16, 8));
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
+        QCOMPARE(picture.scaledCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
+    }
+
     void jpegImageReportsDamageEachTime()
     {
         JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
