@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -62,6 +63,15 @@ void click(QWidget *zone)
     QCoreApplication::sendEvent(zone, &release);
 }
 
+// Processor time of the calling thread: what the window's own work costs,
+// whatever else the machine is doing.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -103,7 +113,7 @@ int main(int argc, char *argv[])
     // satellite picture, the settings menu with the day list and the
     // brightness, and back to the clock.
     const QString round = "RRLELETTURDLDDRUDLU";
-    std::vector<double> keyMs, firstRoundMs;
+    std::vector<double> keyMs, keyCpuMs, firstRoundMs;
     QElapsedTimer timer;
     for (int pass = 0; pass < 20; ++pass) {
         for (QChar key : round) {
@@ -119,10 +129,13 @@ int main(int argc, char *argv[])
             app.repainted = false;
             app.paintedPixels = 0;
             timer.start();
+            const double cpuBefore = threadCpuMs();
             click(zone);
             app.waitForRepaint();
             const double ms = timer.nsecsElapsed() / 1e6;
             (pass == 0 ? firstRoundMs : keyMs).push_back(ms);
+            if (pass > 0)
+                keyCpuMs.push_back(threadCpuMs() - cpuBefore);
         }
     }
     if (form.State != tsClock)
@@ -142,9 +155,11 @@ int main(int argc, char *argv[])
 
     row("Key press to repaint, median", median(keyMs), "ms", 2);
     row("Key press to repaint, 95th percentile", percentile(keyMs, 0.95), "ms", 2);
+    row("Processor time of a key press with its repaint, 95th percentile", percentile(keyCpuMs, 0.95), "ms", 2);
     const double slowestFirst = *std::max_element(firstRoundMs.begin(), firstRoundMs.end());
     row("Key press to repaint, slowest of the first round", slowestFirst, "ms");
     row("Clock tick with its repaint, median", median(tickMs), "ms");
     row("Pixels repainted by a clock tick, median", median(tickPixels), "px");
+    row("Pixels of the seconds label, for comparison", form.lblSecond->width() * form.lblSecond->height(), "px");
     return 0;
 }

@@ -6,6 +6,7 @@
 //   frame_ms    exec to the first moment X Damage reports the whole window painted
 //   cpu_ms      processor time of the program, all its threads, at that moment (the program
 //               is stopped with SIGSTOP while it is read, so the figure belongs to that moment)
+//   libs        shared objects mapped at that moment
 //   idle_pct    processor time over the idle period, as a share of one core (with --idle)
 //   rss_kb      peak resident set of the whole run, from wait4 once the program ended on SIGTERM
 // The display must be private to this run: the first top-level window mapped after the
@@ -20,7 +21,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
+#include <set>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -51,6 +54,19 @@ double processCpuMs(pid_t pid)
     if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
         fail("cannot read the program's processor time");
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// How many distinct shared objects the process has mapped.
+int sharedObjects(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            objects.insert(line.substr(path));
+    }
+    return int(objects.size());
 }
 
 } // namespace
@@ -90,6 +106,7 @@ int main(int argc, char *argv[])
 
     std::map<xcb_window_t, bool> mapped;   // top-level windows, each watched from its creation
     double mapMs = -1, frameMs = -1, cpuMs = -1;
+    int libs = 0;
     const int fd = xcb_get_file_descriptor(c);
     while (frameMs < 0) {
         pollfd p{fd, POLLIN, 0};
@@ -126,6 +143,7 @@ int main(int argc, char *argv[])
                     int status;
                     waitpid(pid, &status, WUNTRACED);
                     cpuMs = processCpuMs(pid);
+                    libs = sharedObjects(pid);
                     kill(pid, SIGCONT);
                 }
             }
@@ -150,7 +168,8 @@ int main(int argc, char *argv[])
     int status;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    std::printf("map_ms=%.1f frame_ms=%.1f cpu_ms=%.1f rss_kb=%ld", mapMs, frameMs, cpuMs, usage.ru_maxrss);
+    std::printf("map_ms=%.1f frame_ms=%.1f cpu_ms=%.1f rss_kb=%ld libs=%d", mapMs, frameMs, cpuMs, usage.ru_maxrss,
+                libs);
     if (idlePct >= 0)
         std::printf(" idle_pct=%.3f", idlePct);
     std::printf("\n");
