@@ -6,6 +6,7 @@
 //   frame_ms    exec to the first moment X Damage reports the whole window painted
 //   cpu_ms      processor time of the program, all its threads, at that moment (the program
 //               is stopped with SIGSTOP while it is read, so the figure belongs to that moment)
+//   faults      page faults (minor and major) of the program up to that moment
 //   libs        shared objects mapped at that moment
 //   idle_pct    processor time over the idle period, as a share of one core (with --idle)
 //   rss_kb      peak resident set of the whole run, from wait4 once the program ended on SIGTERM
@@ -22,9 +23,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <set>
 #include <poll.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,6 +57,23 @@ double processCpuMs(pid_t pid)
     if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
         fail("cannot read the program's processor time");
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Page faults of the whole process so far: fields 10 and 12 of /proc/PID/stat.
+long pageFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));   // the name may hold spaces
+    std::string field;
+    long minor = 0, major = 0;
+    for (int i = 3; i <= 12 && fields >> field; ++i) {
+        if (i == 10)
+            minor = std::stol(field);
+        if (i == 12)
+            major = std::stol(field);
+    }
+    return minor + major;
 }
 
 // How many distinct shared objects the process has mapped.
@@ -107,6 +127,7 @@ int main(int argc, char *argv[])
     std::map<xcb_window_t, bool> mapped;   // top-level windows, each watched from its creation
     double mapMs = -1, frameMs = -1, cpuMs = -1;
     int libs = 0;
+    long faults = 0;
     const int fd = xcb_get_file_descriptor(c);
     while (frameMs < 0) {
         pollfd p{fd, POLLIN, 0};
@@ -144,6 +165,7 @@ int main(int argc, char *argv[])
                     waitpid(pid, &status, WUNTRACED);
                     cpuMs = processCpuMs(pid);
                     libs = sharedObjects(pid);
+                    faults = pageFaults(pid);
                     kill(pid, SIGCONT);
                 }
             }
@@ -168,8 +190,8 @@ int main(int argc, char *argv[])
     int status;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    std::printf("map_ms=%.1f frame_ms=%.1f cpu_ms=%.1f rss_kb=%ld libs=%d", mapMs, frameMs, cpuMs, usage.ru_maxrss,
-                libs);
+    std::printf("map_ms=%.1f frame_ms=%.1f cpu_ms=%.1f rss_kb=%ld faults=%ld libs=%d", mapMs, frameMs, cpuMs,
+                usage.ru_maxrss, faults, libs);
     if (idlePct >= 0)
         std::printf(" idle_pct=%.3f", idlePct);
     std::printf("\n");

@@ -66,6 +66,9 @@ def start_up_rows(build: Path) -> list:
     ):
         h, e = med("harlonpell", key, scale), med("empty_window", key, scale)
         rows.append(comparison(f"{label}, median of {STARTS}", h, e, unit, goal))
+    h, e = med("harlonpell", "faults"), med("empty_window", "faults")
+    rows.append([f"Page faults to first painted frame, median of {STARTS}", f"{h:.0f}", f"{e:.0f}", f"{h / e:.2f}x",
+                 "", ""])
     h, e = med("harlonpell", "libs"), med("empty_window", "libs")
     rows.append(["Shared objects mapped at the first frame", f"{h:.0f}", f"{e:.0f}", f"+{h - e:.0f}", "", ""])
     rows.append(comparison(f"Idle processor time over {IDLE_SECONDS} s", idle["harlonpell"],
