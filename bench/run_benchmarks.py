@@ -5,6 +5,7 @@ Usage (on a private X display, as `make bench` does):
     xvfb-run -a python3 bench/run_benchmarks.py BUILD_DIR [docs/performance.md]
 The table, with the machine it ran on, replaces the part of the document between
 its two bench markers. BENCH_STARTS sets how many times each program starts (7).
+Where the studio is built, its scenario of a virtual week (bench/virtual-week.yaml) runs too.
 """
 import os
 import platform
@@ -14,6 +15,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 STARTS = int(os.environ.get("BENCH_STARTS", "7"))
@@ -89,21 +91,48 @@ def comparison(label, h, e, unit, goal, digits=1):
     return [label, f"{h:.{digits}f} {unit}", f"{e:.{digits}f} {unit}", text, goal_text, met]
 
 
-def benchmark_rows(build: Path) -> list:
-    """Rows printed by each program in benchmarks.txt: figure, value, unit and an optional upper bound."""
+def benchmark_rows(build: Path, other_output: list) -> list:
+    """Rows printed by each program in benchmarks.txt: figure, value, unit and an optional upper bound.
+    Lines of another form are kept, by program, in other_output."""
     rows = []
     for name in (build / "benchmarks.txt").read_text().split():
         out = subprocess.run([str(build / name)], check=True, capture_output=True, text=True).stdout
+        kept = []
         for line in out.splitlines():
             fields = line.split("\t")
             if len(fields) < 3:
+                kept.append(line)
                 continue
             figure, value, unit = fields[:3]
             bound = float(fields[3]) if len(fields) > 3 and fields[3] else None
             goal = f"< {bound:g} {unit}" if bound is not None else ""
             met = ("yes" if float(value) < bound else "no") if bound is not None else ""
             rows.append([f"{figure} ({name})", f"{float(value):g} {unit}", "—", "—", goal, met])
+        if any(line.strip() for line in kept):
+            other_output.append((name, "\n".join(kept)))
     return rows
+
+
+def studio_week_rows(build: Path) -> list:
+    """The studio's scenario of a virtual week with both alarms ringing and snoozed every day."""
+    studio = build / "harlonpell-studio"
+    if not studio.exists():
+        return []
+    scenario = Path(__file__).with_name("virtual-week.yaml")
+    with tempfile.TemporaryDirectory(prefix="hp-week-") as out:
+        before = os.times()
+        start = time.monotonic()
+        subprocess.run([str(studio), "run", str(scenario), "--out", out], check=True, capture_output=True)
+        real = time.monotonic() - start
+        after = os.times()
+    cpu = (after.children_user - before.children_user) + (after.children_system - before.children_system)
+    week = 7 * 24 * 3600
+    return [
+        ["Virtual week scenario (harlonpell-studio), real time", f"{real:.2f} s", "—", "—", "< 10 s",
+         "yes" if real < 10 else "no"],
+        ["Virtual week scenario, processor time", f"{cpu:.2f} s", "—", "—", "", ""],
+        ["Virtual seconds per real second", f"{week / real:,.0f}", "—", "—", "", ""],
+    ]
 
 
 def table(rows) -> str:
@@ -119,7 +148,11 @@ def main() -> int:
     if not os.environ.get("XDG_RUNTIME_DIR"):
         os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="hp-runtime-")
     where = machine()
-    result = f"Machine: {where}.\n\n{table(start_up_rows(build) + benchmark_rows(build))}\n"
+    other_output = []
+    rows = start_up_rows(build) + benchmark_rows(build, other_output) + studio_week_rows(build)
+    result = f"Machine: {where}.\n\n{table(rows)}\n"
+    for name, text in other_output:
+        result += f"\nOutput of {name}:\n\n```\n{text}\n```\n"
     print(result)
     if document:
         text = document.read_text()

@@ -28,7 +28,7 @@ test=(
 )
 # To measure the program against an empty window.
 bench=(
-  "${run[@]}"
+  "${studio[@]}"                       # the studio runs its virtual week
   xdotool x11-utils
   libxcb1-dev libxcb-damage0-dev       # the probe that sees the window mapped and painted
   python3                              # the runner that starts the programs and makes the table
