@@ -11,22 +11,21 @@ constexpr quint16 kOne = 4096;   // a whole weight
 
 // Output pixel o covers source pixels o * source / output up to
 // (o + 1) * source / output; counted in units of 1 / output of a source pixel,
-// every bound is a whole number and the weights are exact before rounding.
+// every bound is a whole number. A pixel's weight is the rounded share of the
+// span up to its end less that up to its start, so the weights add up to a
+// whole exactly and none is negative.
 std::vector<RowShrinker::Span> RowShrinker::spans(int source, int output)
 {
     std::vector<Span> result(output);
     for (int o = 0; o < output; ++o) {
         const qint64 begin = qint64(o) * source, end = qint64(o + 1) * source;
+        const auto shareUpTo = [&](qint64 bound) { return ((bound - begin) * kOne + source / 2) / source; };
         Span &span = result[o];
         span.first = int(begin / output);
-        quint16 given = 0;
         for (qint64 i = span.first; i * output < end; ++i) {
-            const qint64 overlap = std::min(end, (i + 1) * output) - std::max(begin, i * output);
-            const auto weight = quint16((overlap * kOne + source / 2) / source);
-            span.weights.push_back(weight);
-            given += weight;
+            const qint64 from = std::max(begin, i * output), to = std::min(end, (i + 1) * output);
+            span.weights.push_back(quint16(shareUpTo(to) - shareUpTo(from)));
         }
-        span.weights.back() += kOne - given;   // rounding leaves the total whole
     }
     return result;
 }

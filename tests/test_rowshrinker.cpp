@@ -2,6 +2,7 @@
 #include "platform/rowshrinker.h"
 
 #include <QTest>
+#include <algorithm>
 
 using platform::RowShrinker;
 
@@ -36,6 +37,10 @@ private slots:
         QTest::newRow("five into three, both ways")
             << QList<QList<int>>{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 250, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}
             << QSize(3, 3) << QList<int>{0, 0, 0, 0, 90, 0, 0, 0, 0};
+        // Each of 9000 pixels weighs less than the smallest weight step.
+        QList<int> wide(9000, 0);
+        std::fill(wide.begin() + 4500, wide.end(), 200);
+        QTest::newRow("many into one") << QList<QList<int>>{wide} << QSize(1, 1) << QList<int>{100};
         QTest::newRow("white stays white") << QList<QList<int>>{{255, 255, 255}, {255, 255, 255}} << QSize(2, 1)
                                            << QList<int>{255, 255};
     }
