@@ -1,9 +1,10 @@
 # `make run` opens the optimised window; `make studio` the designer's studio window around it;
-# `make test` builds with sanitizers and runs every test.
+# `make test` builds with sanitizers and runs every test; `make bench` measures the optimised
+# program against an empty Qt window.
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run studio test werror scenarios fuzz screenshot clean
+.PHONY: run studio test werror bench scenarios fuzz screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -29,6 +30,14 @@ werror:
 	@tools/install-deps.sh run
 	cmake --preset werror
 	cmake --build --preset werror -j $(JOBS)
+
+# The optimised program against an empty Qt window on a private virtual display;
+# the table is printed and written into docs/performance.md.
+bench:
+	@tools/install-deps.sh bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" python3 bench/run_benchmarks.py build/bench docs/performance.md
 
 # Every scenario of scenarios/ on the optimised studio, with its report.
 scenarios:

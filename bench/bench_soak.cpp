@@ -72,7 +72,12 @@ int main(int argc, char *argv[])
                 qint64(days.rings.size()),
                 qint64(std::count_if(days.rings.begin(), days.rings.end(), [](const auto &r) { return r.afterSnooze; })),
                 days.sleepTimersEnded);
-    std::printf("growth from day 1 to day %d: RSS %+lld kB, heap in use %+lld kB\n", kDays,
-                residentKb() - rssAfterFirst, heapInUseKb() - heapAfterFirst);
+    const qint64 rssGrowth = residentKb() - rssAfterFirst, heapGrowth = heapInUseKb() - heapAfterFirst;
+    std::printf("growth from day 1 to day %d: RSS %+lld kB, heap in use %+lld kB\n", kDays, rssGrowth, heapGrowth);
+
+    // Rows of the benchmark table: figure, value, unit.
+    std::printf("Thirty virtual days awake, processor time\t%.2f\ts\n", cpu);
+    std::printf("Thirty virtual days, alarms rung\t%lld\trings\n", qint64(days.rings.size()));
+    std::printf("Thirty virtual days, heap growth from day 1\t%lld\tkB\n", heapGrowth);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/TfrmMain.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/resources.h"
 
 #include <QImage>
 
@@ -70,6 +71,7 @@ void TfrmMain::createInstruments()
 {
     imgRemote = new Image(client, "imgRemote", QRect(496, 8, 361, 585));
     imgRemote->setPicture(remotePicture.get());
+    imgRemote->preparePicture();   // decoded while the rest of the window is built
     imgTop = new Image(client, "imgTop", QRect(8, 8, 481, 249));
     for (const ZoneRow &z : kZones)
         this->*z.member = new Image(client, z.name, z.rect);
@@ -84,7 +86,7 @@ void TfrmMain::createInstruments()
     pnDisplay = page(client, "pnDisplay", 8, clMedGray, true);
 
     for (const ButtonRow &b : kButtons) {
-        const QImage glyph(QString(":/glyphs/%1.bmp").arg(b.glyph));
+        const QImage glyph = resourceImage(QString(":/glyphs/%1.bmp").arg(b.glyph), "BMP");
         this->*b.member = new KeyButton(client, b.name, QRect(b.place, QSize(40, 40)), b.caption, glyph);
     }
     btnSTOP->setEnabled(false);

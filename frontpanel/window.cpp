@@ -3,9 +3,10 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/outersize.h"
+#include "platform/resources.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -14,13 +15,6 @@ namespace {
 constexpr QSize kClientSize{857, 593};      // right of the photograph, bottom of the screen
 constexpr QSize kOuterSize{870, 640};
 constexpr QPoint kPlace{248, 165};
-
-QByteArray resource(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 } // namespace
 
@@ -32,7 +26,7 @@ TfrmMain::TfrmMain(QWidget *parent) : platform::Form(parent)
     initAssets();
     setObjectName("frmMain");
     setWindowTitle("Harlon Pell - v1.00");
-    setWindowIcon(QIcon(":/assets/harlonpell.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::resourceImage(":/assets/harlonpell.png", "PNG"))));
     setFont(platform::defaultFont());
 
     // The contents keep their places whatever the window's size; a smaller
@@ -50,9 +44,9 @@ TfrmMain::TfrmMain(QWidget *parent) : platform::Form(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
 
-    remotePicture = std::make_unique<platform::JpegImage>(resource(":/assets/remote.jpg"), "remote.jpg");
-    satellitePicture =
-        std::make_unique<platform::JpegImage>(resource(":/assets/satellite.jpg"), "satellite.jpg");
+    using platform::JpegImage, platform::resourceBytes;
+    remotePicture = std::make_unique<JpegImage>(resourceBytes(":/assets/remote.jpg"), "remote.jpg");
+    satellitePicture = std::make_unique<JpegImage>(resourceBytes(":/assets/satellite.jpg"), "satellite.jpg");
 
     createInstruments();
     createClockPage();

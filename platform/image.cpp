@@ -1,4 +1,4 @@
-// Image: a picture stretched over the element, drawn from a copy scaled once; and the click rule.
+// Image: a picture stretched over the element, drawn from a copy made once per size; and the click rule.
 #include "platform/image.h"
 #include "platform/errors.h"
 
@@ -22,6 +22,12 @@ void Image::setPicture(JpegImage *picture)
     update();
 }
 
+void Image::preparePicture()
+{
+    if (m_picture && !size().isEmpty())
+        m_picture->prepare(size());
+}
+
 void Image::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
@@ -34,7 +40,7 @@ void Image::paintEvent(QPaintEvent *)
         return;
     if (m_scaled.size() != size()) {
         try {
-            m_scaled = m_picture->image().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled = m_picture->scaled(size());
         } catch (const JpegError &e) {
             // Dropping the picture makes this the only report; the box is
             // shown after painting, not from inside it.

@@ -15,8 +15,11 @@ class Image : public QWidget, public Control {
 public:
     Image(QWidget *parent, const QString &name, const QRect &geometry);
 
-    // The picture is decoded when first drawn and scaled to the element once.
+    // The picture is decoded and scaled to the element's size when first drawn.
     void setPicture(JpegImage *picture);     // not owned
+    // Starts making the picture at the element's size on another thread, to
+    // be ready, or nearly, when the element is first drawn.
+    void preparePicture();
     std::function<void()> onClick;           // runs guarded
 
     void setVisible(bool visible) override;

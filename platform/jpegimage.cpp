@@ -1,9 +1,11 @@
-// Baseline JPEG decoding with libjpeg, with every libjpeg error or warning turned into a JpegError.
+// Baseline JPEG decoding with libjpeg, shrunk while decoding where asked; any libjpeg complaint is a JpegError.
 #include "platform/jpegimage.h"
+#include "platform/rowshrinker.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <optional>
 
 namespace platform {
 
@@ -15,7 +17,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-// libjpeg must never call exit(); control goes back to the setjmp in decodeInto.
+// libjpeg must never call exit(); control goes back to the setjmp of the running step.
 void errorExit(j_common_ptr cinfo)
 {
     auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
@@ -31,10 +33,15 @@ void emitMessage(j_common_ptr cinfo, int level)
         errorExit(cinfo);
 }
 
-// Runs libjpeg on data into image. Returns false, with err.message set, when
-// libjpeg gives up. No object with a destructor may live in this frame across
-// the libjpeg calls, since a failure leaves them by longjmp.
-bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArray &data, QImage &image)
+// Four bytes a pixel in the order of QImage::Format_RGB32 (0xffRRGGBB in a
+// native 32-bit word), with the fourth byte set opaque by libjpeg.
+constexpr J_COLOR_SPACE kRgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// The two functions below run libjpeg. Each returns false, with err.message
+// set, when libjpeg gives up. No object with a destructor may live in their
+// frames across the libjpeg calls, since a failure leaves them by longjmp.
+
+bool readHeader(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArray &data)
 {
     if (setjmp(err.jump))
         return false;
@@ -42,19 +49,21 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArr
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
+    cinfo.out_color_space = kRgb32Space;
+    return true;
+}
 
-    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                   QImage::Format_RGB888);
-    if (image.isNull()) {
-        std::snprintf(err.message, sizeof err.message, "Picture too large (%u x %u)", cinfo.output_width,
-                      cinfo.output_height);
+// Rows go into image, or through shrinker when there is one.
+bool readRows(jpeg_decompress_struct &cinfo, ErrorManager &err, QImage &image, RowShrinker *shrinker)
+{
+    if (setjmp(err.jump))
         return false;
-    }
+    jpeg_start_decompress(&cinfo);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
+        JSAMPROW row = shrinker ? shrinker->nextRow() : image.scanLine(static_cast<int>(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
+        if (shrinker)
+            shrinker->addRow();
     }
     jpeg_finish_decompress(&cinfo);
     return true;
@@ -62,7 +71,7 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &err, const QByteArr
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray &data, const QString &name)
+QImage decodeJpeg(const QByteArray &data, const QString &name, const QSize &shrinkTo)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
@@ -71,7 +80,21 @@ QImage decodeJpeg(const QByteArray &data, const QString &name)
     err.pub.emit_message = emitMessage;
 
     QImage image;
-    const bool ok = decodeInto(cinfo, err, data, image);
+    std::optional<RowShrinker> shrinker;
+    bool ok = readHeader(cinfo, err, data);
+    if (ok) {
+        const QSize picture(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+        if (!shrinkTo.isEmpty() && shrinkTo.width() <= picture.width() && shrinkTo.height() <= picture.height())
+            shrinker.emplace(picture, shrinkTo);
+        else
+            image = QImage(picture, QImage::Format_RGB32);
+        if (!shrinker && image.isNull()) {
+            std::snprintf(err.message, sizeof err.message, "Picture too large (%d x %d)", picture.width(),
+                          picture.height());
+            ok = false;
+        }
+    }
+    ok = ok && readRows(cinfo, err, image, shrinker ? &*shrinker : nullptr);
     jpeg_destroy_decompress(&cinfo);
     if (!ok) {
         const QString picture = name.isEmpty() ? QStringLiteral("(unnamed)") : name;
@@ -79,16 +102,44 @@ QImage decodeJpeg(const QByteArray &data, const QString &name)
                             .arg(picture, QString::fromLocal8Bit(err.message))
                             .toStdString());
     }
-    return image;
+    return shrinker ? shrinker->result() : image;
 }
+
+namespace {
+
+// Shrunk while decoding; only a picture drawn larger than it is decoded whole,
+// and that copy lives only until the enlarged one exists.
+QImage makeScaled(const QByteArray &data, const QString &name, const QSize &size)
+{
+    const QImage decoded = decodeJpeg(data, name, size);
+    if (decoded.size() == size)
+        return decoded;
+    return decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
 
 JpegImage::JpegImage(QByteArray data, QString name) : m_data(std::move(data)), m_name(std::move(name)) {}
 
-const QImage &JpegImage::image()
+QImage JpegImage::scaled(const QSize &size)
 {
-    if (m_image.isNull())
-        m_image = decodeJpeg(m_data, m_name);
-    return m_image;
+    for (const QImage &made : m_scaled)
+        if (made.size() == size)
+            return made;
+    const bool prepared = m_prepared.valid() && m_preparedSize == size;
+    m_scaled.push_back(prepared ? m_prepared.get() : makeScaled(m_data, m_name, size));
+    return m_scaled.back();
+}
+
+void JpegImage::prepare(const QSize &size)
+{
+    for (const QImage &made : m_scaled)
+        if (made.size() == size)
+            return;
+    if (m_prepared.valid())
+        m_prepared.wait();   // one picture in the making at a time
+    m_preparedSize = size;
+    m_prepared = std::async(std::launch::async, makeScaled, m_data, m_name, size);
 }
 
 } // namespace platform

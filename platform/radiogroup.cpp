@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -108,8 +109,13 @@ void RadioGroup::setItemIndex(int index)
 {
     if (index < -1 || index >= m_items.size() || index == m_index)
         return;
-    m_index = index;
-    repaintItems();
+    // Only the item losing the dot and the one taking it change, with the
+    // focus frame when the group has the focus: it stays on the selected
+    // item, or on the first when none is.
+    const int previous = std::exchange(m_index, index);
+    for (int i : {previous, index, hasFocus() ? std::max(previous, 0) : -1, hasFocus() ? std::max(index, 0) : -1})
+        if (i >= 0)
+            m_buttons[i]->update();
 }
 
 // Arrow keys move the selection within the list, as in any radio group.

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QSet>
 #include <stdexcept>
 
 using namespace platform;
@@ -82,6 +83,60 @@ private slots:
         group.setItemIndex(-1);
         QCOMPARE(group.itemIndex(), -1);
         QCOMPARE(dotAt(1), clWhite);
+    }
+
+    // A new selection repaints the items whose look it changes, and no other:
+    // the old and the new dot, and the focus frame when the group has the focus.
+    void selectionRepaintsOnlyTheItemsItChanges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QSet<int>>("repainted");
+        QTest::newRow("none to the second") << -1 << 1 << false << QSet<int>{1};
+        QTest::newRow("second to third") << 1 << 2 << false << QSet<int>{1, 2};
+        QTest::newRow("third to none") << 2 << -1 << false << QSet<int>{2};
+        QTest::newRow("focused, none to the second") << -1 << 1 << true << QSet<int>{0, 1};
+        QTest::newRow("focused, second to none") << 1 << -1 << true << QSet<int>{0, 1};
+        QTest::newRow("focused, second to third") << 1 << 2 << true << QSet<int>{1, 2};
+    }
+
+    void selectionRepaintsOnlyTheItemsItChanges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, focused);
+        QFETCH(QSet<int>, repainted);
+        Host host;
+        RadioGroup group(&host.window, "g", QRect(16, 16, 145, 235), " State ", {"a", "b", "c", "d"}, defaultFont(),
+                         RadioGroup::Frame::Etched, clBtnFace, clWindowText);
+        QWidget other(&host.window);   // takes the focus when the group should not have it
+        other.setFocusPolicy(Qt::StrongFocus);
+        group.setItemIndex(from);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        host.window.activateWindow();
+        (focused ? static_cast<QWidget *>(&group) : &other)->setFocus();
+        QTRY_COMPARE(group.hasFocus(), focused);
+        QCoreApplication::processEvents();
+
+        struct PaintCounter : QObject {
+            QSet<int> painted;
+            QList<QWidget *> items;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    painted << int(items.indexOf(static_cast<QWidget *>(o)));
+                return false;
+            }
+        } counter;
+        counter.items = group.findChildren<QWidget *>();
+        for (QWidget *item : std::as_const(counter.items))
+            item->installEventFilter(&counter);
+
+        group.setItemIndex(to);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.painted, repainted);
     }
 
     void imageClickRules_data()
@@ -165,14 +220,14 @@ private slots:
         Host host;
         Image image(&host.window, "img", QRect(0, 0, 80, 20));
         image.setPicture(&picture);
-        QVERIFY(!picture.decoded());
+        QCOMPARE(picture.scaledCount(), 0);
         host.show();
         auto close = [](const QColor &a, const QColor &b) {
             return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
         };
         // Stretched across the whole box, whatever the picture's own proportions.
         const QImage img = shot(&image);
-        QVERIFY(picture.decoded());
+        QCOMPARE(picture.scaledCount(), 1);
         for (int y : {2, 17}) {
             QVERIFY(close(img.pixelColor(20, y), clRed));
             QVERIFY(close(img.pixelColor(60, y), clBlue));
@@ -181,6 +236,11 @@ private slots:
         const QImage smaller = shot(&image);
         QVERIFY(close(smaller.pixelColor(5, 5), clRed));
         QVERIFY(close(smaller.pixelColor(15, 5), clBlue));
+        // Repainting at a size already made decodes nothing.
+        image.resize(80, 20);
+        image.repaint();
+        shot(&image);
+        QCOMPARE(picture.scaledCount(), 2);
     }
 
     void brokenPictureIsReportedOnceAndDrawsNothing()

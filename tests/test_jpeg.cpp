@@ -1,10 +1,11 @@
-// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, and the decode-once cache.
+// Decoding JPEG pictures with libjpeg: good pictures, damaged ones, shrinking while decoding, one copy per size.
 #include "platform/jpegimage.h"
 #include "widget_fixture.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 using platform::JpegError;
 using platform::JpegImage;
@@ -104,23 +105,110 @@ private slots:
         }
     }
 
-    void jpegImageDecodesOnceOnDemand()
+    // Shrinking happens while decoding; a size larger than the picture either
+    // way gets the picture whole, for the caller to enlarge.
+    void shrinksWhileDecoding_data()
+    {
+        QTest::addColumn<QSize>("shrinkTo");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("no size: full size") << QSize() << QSize(64, 48);
+        QTest::newRow("smaller both ways") << QSize(20, 10) << QSize(20, 10);
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1);
+        QTest::newRow("its own size") << QSize(64, 48) << QSize(64, 48);
+        QTest::newRow("wider") << QSize(65, 10) << QSize(64, 48);
+        QTest::newRow("taller") << QSize(10, 49) << QSize(64, 48);
+    }
+
+    void shrinksWhileDecoding()
+    {
+        QFETCH(QSize, shrinkTo);
+        QFETCH(QSize, decoded);
+        const QByteArray data = fixture::jpegBytes(quarters().scaled(64, 48));
+        QCOMPARE(decodeJpeg(data, "p.jpg", shrinkTo).size(), decoded);
+    }
+
+    // The shrunk picture is the one a smooth scaling of the whole decoded
+    // picture gives, to within rounding, on sharp edges as on gradients.
+    void shrinkingLooksAsSmoothScaling_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as the photograph, 361/612 by 585/1440") << QSize(118, 61);
+        QTest::newRow("across only") << QSize(77, 150);
+        QTest::newRow("down only") << QSize(200, 31);
+        QTest::newRow("by halves") << QSize(100, 75);
+    }
+
+    void shrinkingLooksAsSmoothScaling()
+    {
+        QFETCH(QSize, size);
+        QImage source(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x, (x / 7 + y / 5) % 2 ? 230 : 20, y * 255 / 149));
+        QPainter(&source).fillRect(60, 40, 33, 29, Qt::black);
+        const QByteArray data = fixture::jpegBytes(source);
+
+        const QImage shrunk = decodeJpeg(data, "s.jpg", size);
+        const QImage scaled =
+            decodeJpeg(data, "s.jpg").scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shrunk.size(), size);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = shrunk.pixel(x, y), b = scaled.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                  qAbs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString("worst difference %1").arg(worst)));
+    }
+
+    void jpegImageMakesEachSizeOnce()
     {
         JpegImage picture(fixture::jpegBytes(quarters()), "quarters.jpg");
-        QVERIFY(!picture.decoded());
-        const QImage *first = &picture.image();
-        QVERIFY(picture.decoded());
-        QCOMPARE(first->size(), QSize(32, 16));
-        // The kept result is handed out again, not a fresh decode.
-        QCOMPARE(picture.image().constBits(), first->constBits());
+        QCOMPARE(picture.scaledCount(), 0);
+        const QImage first = picture.scaled(QSize(20, 10));
+        QCOMPARE(first.size(), QSize(20, 10));
+        // The kept copy is handed out again, not a fresh decode.
+        QCOMPARE(picture.scaled(QSize(20, 10)).constBits(), first.constBits());
+        QCOMPARE(picture.scaledCount(), 1);
+        QCOMPARE(picture.scaled(QSize(64, 32)).size(), QSize(64, 32));
+        QCOMPARE(picture.scaled(QSize(20, 10)).constBits(), first.constBits());
+        QCOMPARE(picture.scaledCount(), 2);
+    }
+
+    // A picture prepared on another thread is the one made on the spot, and
+    // counts once; a size not prepared is made on the spot.
+    void jpegImageTakesThePreparedPicture()
+    {
+        const QByteArray data = fixture::jpegBytes(quarters());
+        JpegImage prepared(data, "quarters.jpg");
+        prepared.prepare(QSize(20, 10));
+        const QImage ready = prepared.scaled(QSize(20, 10));
+        QCOMPARE(ready, JpegImage(data, "quarters.jpg").scaled(QSize(20, 10)));
+        QCOMPARE(prepared.scaledCount(), 1);
+        QCOMPARE(prepared.scaled(QSize(20, 10)).constBits(), ready.constBits());
+        prepared.prepare(QSize(20, 10));   // made already: nothing to do
+        prepared.prepare(QSize(8, 4));
+        QCOMPARE(prepared.scaled(QSize(16, 8)).size(), QSize(16, 8));
+        QCOMPARE(prepared.scaled(QSize(8, 4)).size(), QSize(8, 4));
+        QCOMPARE(prepared.scaledCount(), 3);
+    }
+
+    void jpegImageReportsDamageOfAPreparedPicture()
+    {
+        JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
+        picture.prepare(QSize(16, 8));
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
+        QCOMPARE(picture.scaledCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
     }
 
     void jpegImageReportsDamageEachTime()
     {
         JpegImage picture(fixture::jpegBytes(quarters()).left(200), "cut.jpg");
-        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
-        QVERIFY(!picture.decoded());
-        QVERIFY_THROWS_EXCEPTION(JpegError, picture.image());
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
+        QCOMPARE(picture.scaledCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(JpegError, picture.scaled(QSize(16, 8)));
     }
 };
 

@@ -3,9 +3,11 @@
 #include "platform/colors.h"
 #include "platform/jpegimage.h"
 
+#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 using namespace platform;
 
@@ -266,6 +268,36 @@ private slots:
         const QByteArray data = file.readAll();
         QCOMPARE(decodeJpeg(data, resource).size(), size);
         QVERIFY_THROWS_EXCEPTION(JpegError, decodeJpeg(data.left(data.size() / 2), resource));
+    }
+
+    // The photograph is shrunk while it is decoded; on screen it must look as
+    // a smooth scaling of the full-size picture does, pixel for pixel within
+    // rounding (a shift of half a pixel at the keys' sharp edges would cost
+    // some 70 levels, a blur some 30).
+    void thePhotographLooksAsTheFullSizePictureScaled()
+    {
+        FormFixture f(at(2026, 12, 16, 9, 41, 7));
+        TfrmMain &m = *f.form;
+        const QImage drawn =
+            m.client->grab(m.imgRemote->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QFile file(":/assets/remote.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage reference = decodeJpeg(file.readAll(), "remote.jpg")
+                                     .scaled(361, 585, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(drawn.size(), reference.size());
+        int worst = 0;
+        qint64 total = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = reference.pixel(x, y);
+                const int d = std::max(
+                    {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                total += d;
+            }
+        }
+        const double mean = double(total) / (drawn.width() * drawn.height());
+        QVERIFY2(worst <= 2 && mean <= 1.0, qPrintable(QString("worst %1, mean %2").arg(worst).arg(mean)));
     }
 
     void aSmallerWindowScrollsAndKeepsTheContents()

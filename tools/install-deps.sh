@@ -9,6 +9,7 @@ run=(
   build-essential cmake pkg-config     # compiler and build system
   qt6-base-dev qt6-qpa-plugins         # Qt 6 Widgets and its X11 platform plugin
   libjpeg62-turbo-dev                  # the two JPEG pictures
+  libfontconfig-dev                    # the embedded font given to Qt through fontconfig
   xvfb xauth                           # a virtual display where there is none
 )
 # To build and use the studio as well.
@@ -27,8 +28,10 @@ test=(
 )
 # To measure the program against an empty window.
 bench=(
-  "${run[@]}"
+  "${studio[@]}"                       # the studio runs its virtual week
   xdotool x11-utils
+  libxcb1-dev libxcb-damage0-dev       # the probe that sees the window mapped and painted
+  python3                              # the runner that starts the programs and makes the table
 )
 # To build and run the fuzz targets.
 fuzz=(
