@@ -38,12 +38,18 @@ void BootTimeWait::start(qint64 ms)
     when.it_value.tv_sec = time_t(span / 1000);
     when.it_value.tv_nsec = long(span % 1000) * 1000000 + (span == 0 ? 1 : 0);
     ::timerfd_settime(m_fd, 0, &when, nullptr);
+    m_armed = true;
 }
 
+// A timer on the fake clock stops its wait at every event: without the
+// flag that would be a system call a tick.
 void BootTimeWait::stop()
 {
+    if (!m_armed)
+        return;
     const itimerspec never = {};
     ::timerfd_settime(m_fd, 0, &never, nullptr);
+    m_armed = false;
 }
 
 void BootTimeWait::onReadable()
@@ -53,6 +59,7 @@ void BootTimeWait::onReadable()
     quint64 expirations = 0;
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return;
+    m_armed = false;
     m_onDue();
 }
 

@@ -30,6 +30,7 @@ private:
 
     std::function<void()> m_onDue;
     int m_fd = -1;
+    bool m_armed = false;                    // set until it expires or stops
     QSocketNotifier *m_notifier = nullptr;
 };
 
