@@ -139,10 +139,10 @@ public:
 
     Wait wait(const YAML::Node &node) const
     {
-        const QString spec = text(node, "wait").trimmed();
+        const QString given = text(node, "wait").trimmed();
         Wait w;
-        if (spec.startsWith("until ")) {
-            const QString at = spec.mid(6).trimmed();
+        if (given.startsWith("until ")) {
+            const QString at = given.mid(6).trimmed();
             QTime time = QTime::fromString(at, "HH:mm:ss");
             if (!time.isValid())
                 time = QTime::fromString(at, "HH:mm");
@@ -157,10 +157,10 @@ public:
             }
             return w;
         }
-        const std::optional<qint64> ms = parseDuration(spec);
+        const std::optional<qint64> ms = parseDuration(given);
         if (!ms)
             fail(node.Mark(), QString("\"%1\" is not a duration such as 90s, 5m, 2h or 3d, "
-                                      "nor \"until hh:mm:ss\"").arg(spec));
+                                      "nor \"until hh:mm:ss\"").arg(given));
         w.ms = *ms;
         return w;
     }
