@@ -3,6 +3,7 @@
 #include "studio/scenario_yaml.h"
 
 #include <QTest>
+#include <utility>
 
 using namespace studio;
 
@@ -80,18 +81,17 @@ private slots:
             every.steps.push_back(step(what));
         QTest::newRow("every kind of step") << every;
 
-        Scenario plain = base();
-        plain.preferences = QByteArray("[Alarm1]\nEnabled=1\nTime=07:30\nDays=2\n");
-        QTest::newRow("preferences as a block") << plain;
-        Scenario crlf = base();
-        crlf.preferences = QByteArray("\xEF\xBB\xBF[Preferences]\r\nSleepTime=60\r\n\r\n");
-        QTest::newRow("byte-order mark and CRLF") << crlf;
-        Scenario odd = base();
-        odd.preferences = QByteArray("  indented first line\n[Alarm1]\nTime = 07:30   \n\n\n");
-        QTest::newRow("leading blanks, trailing blanks and lines") << odd;
-        Scenario empty = base();
-        empty.preferences = QByteArray("");
-        QTest::newRow("an empty file") << empty;
+        const std::pair<const char *, QByteArray> preferences[] = {
+            {"preferences as a block", "[Alarm1]\nEnabled=1\nTime=07:30\nDays=2\n"},
+            {"byte-order mark and CRLF", "\xEF\xBB\xBF[Preferences]\r\nSleepTime=60\r\n\r\n"},
+            {"leading blanks, trailing blanks and lines", "  indented first line\n[Alarm1]\nTime = 07:30   \n\n\n"},
+            {"an empty file", QByteArray("")},
+        };
+        for (const auto &[row, lines] : preferences) {
+            Scenario s = base();
+            s.preferences = lines;
+            QTest::newRow(row) << s;
+        }
         Scenario names = base();
         names.name = "Alarm: \"rings\" # at 07:30 - 'twice' ü";
         names.locale = "fr_FR";
