@@ -2,12 +2,26 @@
 #include "platform/rowshrinker.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 namespace {
+
 constexpr quint16 kOne = 4096;   // a whole weight
+
+// The four bytes of a pixel side by side, one sum each: the compiler gives
+// each step across a row one vector operation.
+using PixelSums = quint32 __attribute__((vector_size(16)));
+
+PixelSums load(const quint32 *from)
+{
+    PixelSums v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
 }
+
+} // namespace
 
 // Output pixel o covers source pixels o * source / output up to
 // (o + 1) * source / output; counted in units of 1 / output of a source pixel,
@@ -31,12 +45,19 @@ std::vector<RowShrinker::Span> RowShrinker::spans(int source, int output)
 }
 
 RowShrinker::RowShrinker(QSize source, QSize output)
-    : m_columns(spans(source.width(), output.width())),
-      m_lines(spans(source.height(), output.height())),
+    : m_lines(spans(source.height(), output.height())),
       m_row(size_t(source.width()) * 4),
-      m_sum(size_t(source.width()) * 4),
       m_output(output, QImage::Format_RGB32)
 {
+    const std::vector<Span> columns = spans(source.width(), output.width());
+    for (const Span &c : columns)
+        m_columnWidth = std::max(m_columnWidth, int(c.weights.size()));
+    m_columnWeights.assign(columns.size() * size_t(m_columnWidth), 0);
+    for (size_t o = 0; o < columns.size(); ++o) {
+        m_columnFirst.push_back(columns[o].first);
+        std::copy(columns[o].weights.begin(), columns[o].weights.end(), m_columnWeights.begin() + o * m_columnWidth);
+    }
+    m_sum.assign((size_t(source.width()) + size_t(m_columnWidth)) * 4, 0);
 }
 
 // Down first, on whole rows of bytes (a loop the compiler runs several bytes
@@ -45,7 +66,7 @@ RowShrinker::RowShrinker(QSize source, QSize output)
 void RowShrinker::addRow()
 {
     // This row adds to the line it lies in, and to the next one when it
-    // straddles their border.
+    // straddles their border; the first row of a line starts its sums afresh.
     const int line = m_sourceLine++;
     while (m_outputLine < int(m_lines.size())) {
         const Span &span = m_lines[m_outputLine];
@@ -56,8 +77,13 @@ void RowShrinker::addRow()
         const quint16 weight = span.weights[index];
         const uchar *row = m_row.data();
         quint32 *sum = m_sum.data();
-        for (size_t i = 0, n = m_sum.size(); i < n; ++i)
-            sum[i] += quint32(quint16(row[i]) * weight);
+        const size_t n = m_row.size();
+        if (index == 0)
+            for (size_t i = 0; i < n; ++i)
+                sum[i] = quint32(quint16(row[i]) * weight);
+        else
+            for (size_t i = 0; i < n; ++i)
+                sum[i] += quint32(quint16(row[i]) * weight);
         if (index + 1 < int(span.weights.size()))
             break;
         finishLine();
@@ -66,19 +92,17 @@ void RowShrinker::addRow()
 
 void RowShrinker::finishLine()
 {
-    uchar *out = m_output.scanLine(m_outputLine++);
-    for (const Span &column : m_columns) {
-        const quint32 *sum = m_sum.data() + size_t(column.first) * 4;
-        quint32 total[4] = {1u << 23, 1u << 23, 1u << 23, 1u << 23};   // rounds to nearest
-        for (quint32 weight : column.weights) {
-            for (int byte = 0; byte < 4; ++byte)
-                total[byte] += sum[byte] * weight;
-            sum += 4;
-        }
-        for (int byte = 0; byte < 4; ++byte)
-            *out++ = uchar(total[byte] >> 24);
+    auto *out = reinterpret_cast<quint32 *>(m_output.scanLine(m_outputLine++));
+    const quint32 *weights = m_columnWeights.data();
+    for (const int first : m_columnFirst) {
+        const quint32 *sum = m_sum.data() + size_t(first) * 4;
+        PixelSums total = {1u << 23, 1u << 23, 1u << 23, 1u << 23};   // rounds to nearest
+        for (int k = 0; k < m_columnWidth; ++k)
+            total += load(sum + 4 * k) * weights[k];
+        weights += m_columnWidth;
+        total >>= 24;
+        *out++ = total[0] | total[1] << 8 | total[2] << 16 | total[3] << 24;
     }
-    std::fill(m_sum.begin(), m_sum.end(), 0);
 }
 
 } // namespace platform

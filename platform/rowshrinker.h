@@ -32,10 +32,16 @@ private:
     static std::vector<Span> spans(int source, int output);
     void finishLine();
 
-    std::vector<Span> m_columns;
+    // The columns' spans, all padded with zero weights to the longest, so
+    // that one loop of fixed shape serves every output pixel.
+    std::vector<int> m_columnFirst;
+    std::vector<quint32> m_columnWeights;    // m_columnWidth for each output column
+    int m_columnWidth = 0;
     std::vector<Span> m_lines;
     std::vector<uchar> m_row;
-    std::vector<quint32> m_sum;          // the output line being gathered, still source bytes wide
+    // The output line being gathered, still source bytes wide, followed by
+    // zeros for the padded spans of the last columns.
+    std::vector<quint32> m_sum;
     int m_sourceLine = 0;
     int m_outputLine = 0;
     QImage m_output;
