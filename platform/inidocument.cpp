@@ -132,6 +132,20 @@ QString iniValue(const QByteArray &text, const QString &section, const QString &
     return value.isNull() ? QStringLiteral("") : value;
 }
 
+QList<std::pair<QString, QString>> iniKeys(const QByteArray &text)
+{
+    QList<std::pair<QString, QString>> keys;
+    QString section;
+    for (const Line &line : parse(text).lines) {
+        QByteArray name, key, value;
+        if (sectionLine(line.text, name))
+            section = QString::fromUtf8(name);
+        else if (!section.isEmpty() && keyValue(line.text, key, value) && !key.isEmpty())
+            keys.append({section, QString::fromUtf8(key)});
+    }
+    return keys;
+}
+
 QByteArray iniWithValue(const QByteArray &text, const QString &section, const QString &key,
                         const QString &value)
 {

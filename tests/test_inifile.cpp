@@ -1,5 +1,6 @@
 // The preferences file read: value forms, keys found, missing and unreadable files.
 #include "ini_folder_test.h"
+#include "platform/inidocument.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -98,6 +99,17 @@ private slots:
         QFETCH(qint32, expected);
         put(file);
         QCOMPARE(IniFile(path()).readInteger("Configuration", "Volume", 100), expected);
+    }
+
+    // The names a reader can be asked for, in the file's order and spelling:
+    // no comment, no line before the first section, no nameless key.
+    void listsTheKeysOfEachSection()
+    {
+        const QByteArray text = "\xEF\xBB\xBFstray=1\r\n[Alarm1]\r\n; Time=6:00\r\n TIME = 7:29 \r\n=lost\r\n"
+                                "[]\nx=1\n[Configuration]  ; note\nVolume=9\nnot a key\n[alarm1]\nDays=2";
+        const QList<std::pair<QString, QString>> expected = {
+            {"Alarm1", "TIME"}, {"Configuration", "Volume"}, {"alarm1", "Days"}};
+        QCOMPARE(iniKeys(text), expected);
     }
 
     void readsBooleans_data()

@@ -1,6 +1,6 @@
 // A session turned into scenario steps: waits measured between presses, then an expectation.
 #include "studio/window/session_record.h"
-#include "platform/inifile.h"
+#include "platform/inidocument.h"
 
 #include <QFile>
 
@@ -74,22 +74,10 @@ NamedValues savedValues(const QString &preferencesFile)
     QFile file(preferencesFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const platform::IniFile ini(preferencesFile);
+    const QByteArray text = file.readAll();
     NamedValues values;
-    QString section;
-    for (const QByteArray &raw : file.readAll().split('\n')) {
-        QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(QChar(0xFEFF)))   // a byte-order mark before the first line
-            line = line.mid(1);
-        if (line.startsWith('[') && line.endsWith(']')) {
-            section = line.mid(1, line.size() - 2).trimmed();
-        } else if (!section.isEmpty() && line.contains('=') && !line.startsWith(';')) {
-            const QString key = line.left(line.indexOf('=')).trimmed();
-            const QString value = ini.readString(section, key);
-            if (!key.isEmpty() && !value.isNull())
-                values.append({section + '/' + key, value});
-        }
-    }
+    for (const auto &[section, key] : platform::iniKeys(text))
+        values.append({section + '/' + key, platform::iniValue(text, section, key)});
     return values;
 }
 
