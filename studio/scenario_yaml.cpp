@@ -18,15 +18,20 @@ struct DateAndTime {
     QTime time;
 };
 
+// "hh:mm:ss" or "hh:mm"; invalid for anything else.
+QTime timeOfDay(const QString &text)
+{
+    const QTime time = QTime::fromString(text, "HH:mm:ss");
+    return time.isValid() ? time : QTime::fromString(text, "HH:mm");
+}
+
 std::optional<DateAndTime> dateAndTime(const QString &text)
 {
     const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
     if (parts.size() != 2)
         return std::nullopt;
     const QDate date = QDate::fromString(parts[0], "yyyy-MM-dd");
-    QTime time = QTime::fromString(parts[1], "HH:mm:ss");
-    if (!time.isValid())
-        time = QTime::fromString(parts[1], "HH:mm");
+    const QTime time = timeOfDay(parts[1]);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return DateAndTime{date, time};
@@ -143,9 +148,7 @@ public:
         Wait w;
         if (given.startsWith("until ")) {
             const QString at = given.mid(6).trimmed();
-            QTime time = QTime::fromString(at, "HH:mm:ss");
-            if (!time.isValid())
-                time = QTime::fromString(at, "HH:mm");
+            const QTime time = timeOfDay(at);
             if (const std::optional<DateAndTime> d = dateAndTime(at)) {
                 w.untilDate = d->date;
                 w.untilTime = d->time;
