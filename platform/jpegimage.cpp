@@ -121,11 +121,18 @@ QImage makeScaled(const QByteArray &data, const QString &name, const QSize &size
 
 JpegImage::JpegImage(QByteArray data, QString name) : m_data(std::move(data)), m_name(std::move(name)) {}
 
+const QImage *JpegImage::made(const QSize &size) const
+{
+    for (const QImage &image : m_scaled)
+        if (image.size() == size)
+            return &image;
+    return nullptr;
+}
+
 QImage JpegImage::scaled(const QSize &size)
 {
-    for (const QImage &made : m_scaled)
-        if (made.size() == size)
-            return made;
+    if (const QImage *image = made(size))
+        return *image;
     const bool prepared = m_prepared.valid() && m_preparedSize == size;
     m_scaled.push_back(prepared ? m_prepared.get() : makeScaled(m_data, m_name, size));
     return m_scaled.back();
@@ -133,9 +140,8 @@ QImage JpegImage::scaled(const QSize &size)
 
 void JpegImage::prepare(const QSize &size)
 {
-    for (const QImage &made : m_scaled)
-        if (made.size() == size)
-            return;
+    if (made(size))
+        return;
     if (m_prepared.valid())
         m_prepared.wait();   // one picture in the making at a time
     m_preparedSize = size;

@@ -30,6 +30,8 @@ public:
     int scaledCount() const { return int(m_scaled.size()); }
 
 private:
+    const QImage *made(const QSize &size) const;   // the picture at size, when made already
+
     QByteArray m_data;
     QString m_name;
     std::vector<QImage> m_scaled;            // one per size asked for
