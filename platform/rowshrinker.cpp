@@ -10,15 +10,16 @@ namespace {
 
 constexpr quint16 kOne = 4096;   // a whole weight
 
-// The four bytes of a pixel side by side, one sum each: the compiler gives
-// each step across a row one vector operation.
-using PixelSums = quint32 __attribute__((vector_size(16)));
+// A pixel's four sums, or four weighed values, side by side: each step
+// across a line is one vector operation on any x86-64.
+using Ints = qint32 __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
 
-PixelSums load(const quint32 *from)
+Floats loadFloats(const quint32 *from)
 {
-    PixelSums v;
+    Ints v;
     std::memcpy(&v, from, sizeof v);
-    return v;
+    return __builtin_convertvector(v, Floats);
 }
 
 } // namespace
@@ -47,23 +48,27 @@ std::vector<RowShrinker::Span> RowShrinker::spans(int source, int output)
 RowShrinker::RowShrinker(QSize source, QSize output)
     : m_lines(spans(source.height(), output.height())),
       m_row(size_t(source.width()) * 4),
+      m_levels(size_t(output.width()) * 4),
       m_output(output, QImage::Format_RGB32)
 {
     const std::vector<Span> columns = spans(source.width(), output.width());
     for (const Span &c : columns)
         m_columnWidth = std::max(m_columnWidth, int(c.weights.size()));
-    m_columnWeights.assign(columns.size() * size_t(m_columnWidth), 0);
+    m_columnWeights.assign(columns.size() * size_t(m_columnWidth), Floats{});
     for (size_t o = 0; o < columns.size(); ++o) {
         m_columnFirst.push_back(columns[o].first);
-        std::copy(columns[o].weights.begin(), columns[o].weights.end(), m_columnWeights.begin() + o * m_columnWidth);
+        // Both weights at once, across and down: the sum of a line comes out in levels.
+        for (size_t k = 0; k < columns[o].weights.size(); ++k)
+            m_columnWeights[o * m_columnWidth + k] = Floats{} + float(columns[o].weights[k]) / float(kOne * kOne);
     }
     m_sum.assign((size_t(source.width()) + size_t(m_columnWidth)) * 4, 0);
 }
 
 // Down first, on whole rows of bytes (a loop the compiler runs several bytes
-// at a time), then across once for each finished output line. Every sum keeps
-// 24 bits of fraction: 255 times two weights of 4096 still fits 32 bits.
-void RowShrinker::addRow()
+// at a time), in whole numbers: 255 times a weight of 4096 fits 20 bits. Then
+// across once for each finished output line, in floating point, where those
+// sums are still exact and a line's values come out in levels.
+__attribute__((target_clones("avx2", "default"))) void RowShrinker::addRow()
 {
     // This row adds to the line it lies in, and to the next one when it
     // straddles their border; the first row of a line starts its sums afresh.
@@ -90,19 +95,25 @@ void RowShrinker::addRow()
     }
 }
 
-void RowShrinker::finishLine()
+__attribute__((target_clones("avx2", "default"))) void RowShrinker::finishLine()
 {
-    auto *out = reinterpret_cast<quint32 *>(m_output.scanLine(m_outputLine++));
-    const quint32 *weights = m_columnWeights.data();
+    float *level = m_levels.data();
+    const Floats *weights = m_columnWeights.data();
     for (const int first : m_columnFirst) {
         const quint32 *sum = m_sum.data() + size_t(first) * 4;
-        PixelSums total = {1u << 23, 1u << 23, 1u << 23, 1u << 23};   // rounds to nearest
+        Floats total = Floats{} + 0.5f;   // cut to a whole below: rounds to nearest
         for (int k = 0; k < m_columnWidth; ++k)
-            total += load(sum + 4 * k) * weights[k];
+            total += loadFloats(sum + 4 * k) * weights[k];
         weights += m_columnWidth;
-        total >>= 24;
-        *out++ = total[0] | total[1] << 8 | total[2] << 16 | total[3] << 24;
+        std::memcpy(level, &total, sizeof total);
+        level += 4;
     }
+    // To bytes in a pass of its own, which the compiler runs many bytes at a time.
+    uchar *out = m_output.scanLine(m_outputLine++);
+    const float *levels = m_levels.data();
+    const size_t n = m_levels.size();
+    for (size_t i = 0; i < n; ++i)
+        out[i] = uchar(int(levels[i]));
 }
 
 } // namespace platform

@@ -35,10 +35,12 @@ private:
     // The columns' spans, all padded with zero weights to the longest, so
     // that one loop of fixed shape serves every output pixel.
     std::vector<int> m_columnFirst;
-    std::vector<quint32> m_columnWeights;    // m_columnWidth for each output column
+    using Floats = float __attribute__((vector_size(16)));   // one weight for each of a pixel's bytes
+    std::vector<Floats> m_columnWeights;     // m_columnWidth for each output column
     int m_columnWidth = 0;
     std::vector<Span> m_lines;
     std::vector<uchar> m_row;
+    std::vector<float> m_levels;             // the finished line's bytes, before they are cut to whole levels
     // The output line being gathered, still source bytes wide, followed by
     // zeros for the padded spans of the last columns.
     std::vector<quint32> m_sum;
