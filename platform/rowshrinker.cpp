@@ -1,4 +1,4 @@
-// Area-averaging shrink, one source row at a time, in fixed point.
+// Area-averaging shrink, one source row at a time: down in whole numbers, across in floating point.
 #include "platform/rowshrinker.h"
 
 #include <algorithm>
