@@ -7,7 +7,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from harness import run_checks, wait_for
+from harness import XProgram, run_checks, wait_for, x_env
 
 BINARY = sys.argv[1]
 TITLE = "Harlon Pell Studio"
@@ -15,39 +15,21 @@ MONEY_GREEN = (192, 220, 192)       # the volume read-out's background, at (272,
 STATE_DOTS = (16 + 4, 16 + 26)      # the columns of the state mirror's radio indicators, below its caption
 
 
-class Studio:
+class Studio(XProgram):
     """The studio on a workspace of its own, its settings and cache in a fresh home."""
+    title = TITLE
+    name = "the studio"
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="harlonpell-studio-e2e-")
         self.workspace = os.path.join(self.folder, "workspace")
         home = os.path.join(self.folder, "home")
-        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="C", HOME=home,
-                        XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-                        XDG_DATA_HOME=os.path.join(home, "data"))
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
-        self.env.setdefault("LSAN_OPTIONS", f"suppressions={suppressions}:print_suppressions=0")
+        self.env = x_env(LC_ALL="C", HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                         XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"))
         self.process = subprocess.Popen([BINARY, "--workspace", self.workspace], env=self.env)
         self.window = wait_for(self._find_window, what="the studio window")
         self.xdotool("windowfocus", "--sync", self.window)
         self.origin = wait_for(self._front_panel, what="the front panel")
-
-    def _find_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the studio ended with code {self.process.returncode}")
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
-                             env=self.env, capture_output=True, text=True).stdout.split()
-        return out[0] if out else None
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True)
-
-    def screenshot(self):
-        from PIL import Image
-        path = os.path.join(self.folder, "shot.png")
-        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
-        with Image.open(path) as image:
-            return image.convert("RGB")
 
     def _front_panel(self):
         """Where the front panel's client area begins in the studio window."""

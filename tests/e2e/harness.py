@@ -37,7 +37,41 @@ def wait_for(predicate, timeout=20.0, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-class Program:
+def x_env(**settings):
+    """The environment of a program under test: on the X display, with the
+    sanitizers told what the system libraries keep until exit."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", **settings)
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+    env.setdefault("LSAN_OPTIONS", f"suppressions={suppressions}:print_suppressions=0")
+    return env
+
+
+class XProgram:
+    """A program under test with a window on the X display: its folder, env,
+    process and window are set by the kind of program."""
+    title = TITLE
+    name = "the program"
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"{self.name} ended with code {self.process.returncode}")
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", self.title],
+                             env=self.env, capture_output=True, text=True).stdout.split()
+        return out[0] if out else None
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def screenshot(self):
+        """The window's client area as a PIL image."""
+        from PIL import Image
+        path = os.path.join(self.folder, "shot.png")
+        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
+        with Image.open(path) as image:
+            return image.convert("RGB")
+
+
+class Program(XProgram):
     """The program copied into an empty folder, so its preferences file lies there."""
 
     def __init__(self, binary, ini=None, env=None, app_env=None):
@@ -48,10 +82,7 @@ class Program:
         if ini is not None:
             with open(self.ini_path, "w") as f:
                 f.write(ini)
-        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        # The sanitizers must not count what the system libraries keep until exit.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
-        self.env.setdefault("LSAN_OPTIONS", f"suppressions={suppressions}:print_suppressions=0")
+        self.env = x_env()
         self.env.update(env or {})
         self.app_env = dict(self.env, **(app_env or {}))
         self.process = None
@@ -62,16 +93,6 @@ class Program:
         self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.app_env)
         self.window = wait_for(self._find_window, what="the window")
         return self
-
-    def _find_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with code {self.process.returncode}")
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
-                             env=self.env, capture_output=True, text=True).stdout.split()
-        return out[0] if out else None
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def click(self, x, y, repeat=1):
         # Two single clicks on one spot must not make a double-click.
@@ -90,14 +111,6 @@ class Program:
 
     def button(self, key, repeat=1):
         self.click(*BUTTONS[key], repeat=repeat)
-
-    def screenshot(self):
-        """The window's client area as a PIL image."""
-        from PIL import Image
-        path = os.path.join(self.folder, "shot.png")
-        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
-        with Image.open(path) as image:
-            return image.convert("RGB")
 
     def pixel(self, x, y):
         return self.screenshot().getpixel((x, y))
