@@ -22,6 +22,45 @@ Floats loadFloats(const quint32 *from)
     return __builtin_convertvector(v, Floats);
 }
 
+// The three loops below run most of the decoding time of a large photograph.
+// Each is compiled twice, for AVX2 and for any x86-64, and the processor's
+// own kind is chosen when the program loads. They are free functions so that
+// their first declaration carries the attribute, as clang requires.
+#define HP_EVERY_X86 __attribute__((target_clones("avx2", "default")))
+
+// A row's bytes times its weight, into the sums or starting them. Sixteen-bit
+// factors: the compiler multiplies eight bytes at a time.
+HP_EVERY_X86 void weighDown(const uchar *row, quint32 *sum, size_t n, quint16 weight, bool first)
+{
+    if (first)
+        for (size_t i = 0; i < n; ++i)
+            sum[i] = quint32(quint16(row[i]) * weight);
+    else
+        for (size_t i = 0; i < n; ++i)
+            sum[i] += quint32(quint16(row[i]) * weight);
+}
+
+// Each output pixel's columns weighed and summed, four bytes at a time.
+HP_EVERY_X86 void sumAcross(const quint32 *sums, const std::vector<int> &firsts, const Floats *weights, int width,
+                            float *level)
+{
+    for (const int first : firsts) {
+        const quint32 *sum = sums + size_t(first) * 4;
+        Floats total = Floats{} + 0.5f;   // cut to a whole below: rounds to nearest
+        for (int k = 0; k < width; ++k)
+            total += loadFloats(sum + 4 * k) * weights[k];
+        weights += width;
+        std::memcpy(level, &total, sizeof total);
+        level += 4;
+    }
+}
+
+HP_EVERY_X86 void toBytes(const float *levels, uchar *out, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        out[i] = uchar(int(levels[i]));
+}
+
 } // namespace
 
 // Output pixel o covers source pixels o * source / output up to
@@ -68,7 +107,7 @@ RowShrinker::RowShrinker(QSize source, QSize output)
 // at a time), in whole numbers: 255 times a weight of 4096 fits 20 bits. Then
 // across once for each finished output line, in floating point, where those
 // sums are still exact and a line's values come out in levels.
-__attribute__((target_clones("avx2", "default"))) void RowShrinker::addRow()
+void RowShrinker::addRow()
 {
     // This row adds to the line it lies in, and to the next one when it
     // straddles their border; the first row of a line starts its sums afresh.
@@ -78,42 +117,13 @@ __attribute__((target_clones("avx2", "default"))) void RowShrinker::addRow()
         const int index = line - span.first;
         if (index < 0 || index >= int(span.weights.size()))
             break;
-        // Sixteen-bit factors: the compiler multiplies eight bytes at a time.
-        const quint16 weight = span.weights[index];
-        const uchar *row = m_row.data();
-        quint32 *sum = m_sum.data();
-        const size_t n = m_row.size();
-        if (index == 0)
-            for (size_t i = 0; i < n; ++i)
-                sum[i] = quint32(quint16(row[i]) * weight);
-        else
-            for (size_t i = 0; i < n; ++i)
-                sum[i] += quint32(quint16(row[i]) * weight);
+        weighDown(m_row.data(), m_sum.data(), m_row.size(), span.weights[index], index == 0);
         if (index + 1 < int(span.weights.size()))
             break;
-        finishLine();
+        sumAcross(m_sum.data(), m_columnFirst, m_columnWeights.data(), m_columnWidth, m_levels.data());
+        // To bytes in a pass of their own, which the compiler runs many bytes at a time.
+        toBytes(m_levels.data(), m_output.scanLine(m_outputLine++), m_levels.size());
     }
-}
-
-__attribute__((target_clones("avx2", "default"))) void RowShrinker::finishLine()
-{
-    float *level = m_levels.data();
-    const Floats *weights = m_columnWeights.data();
-    for (const int first : m_columnFirst) {
-        const quint32 *sum = m_sum.data() + size_t(first) * 4;
-        Floats total = Floats{} + 0.5f;   // cut to a whole below: rounds to nearest
-        for (int k = 0; k < m_columnWidth; ++k)
-            total += loadFloats(sum + 4 * k) * weights[k];
-        weights += m_columnWidth;
-        std::memcpy(level, &total, sizeof total);
-        level += 4;
-    }
-    // To bytes in a pass of its own, which the compiler runs many bytes at a time.
-    uchar *out = m_output.scanLine(m_outputLine++);
-    const float *levels = m_levels.data();
-    const size_t n = m_levels.size();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = uchar(int(levels[i]));
 }
 
 } // namespace platform

@@ -30,7 +30,6 @@ private:
         std::vector<quint16> weights;   // in 1/4096ths, summing to 4096
     };
     static std::vector<Span> spans(int source, int output);
-    void finishLine();
 
     // The columns' spans, all padded with zero weights to the longest, so
     // that one loop of fixed shape serves every output pixel.
