@@ -25,6 +25,7 @@ test=(
   imagemagick python3 python3-pil      # screenshots of the real window, read by the tests
   faketime                             # the system clock moved for the program
   desktop-file-utils appstream         # validators of the installed desktop files
+  qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
 )
 # To measure the program against an empty window.
 bench=(
