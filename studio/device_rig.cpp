@@ -2,6 +2,7 @@
 // its zones and buttons, and each handled event reported with the pair after it.
 #include "studio/device_rig.h"
 #include "app/TfrmMain.h"
+#include "app/program_state.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -73,6 +74,8 @@ void DeviceRig::build(const QDateTime &at)
         onEvent({now(), source->objectName(), depth, m_form->State, m_form->Display});
     });
     m_closed = false;
+    // Each window stands for a fresh start of the program, whatever ran before it in this process.
+    freshProgramState();
     m_form = std::make_unique<TfrmMain>(m_host);
     m_form->installEventFilter(this);
     if (m_host)
