@@ -27,7 +27,9 @@ for target in "${targets[@]}"; do
     tail -40 "$log"
     echo "Finding in $target: see $findings/ and $log" >&2
     printf '%s\n' "${summary[@]}"
+    echo "fuzz: $(( ${#summary[@]} - 1 )) passed, 1 failed"
     exit 1
   fi
 done
 printf '%s\n' "${summary[@]}"
+echo "fuzz: ${#summary[@]} passed, 0 failed"
