@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alarms/alarm_view_command.h"
+#include "app/device_context.h"
 #include "controller/key_table.h"
 #include "model/device.h"
 #include "platform/form.h"
@@ -27,7 +28,9 @@ class QScrollArea;
 class TfrmMain : public platform::Form {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // Built in `context`, which outlives the window: its clock, file and
+    // reports, and the values kept for the whole run.
+    explicit TfrmMain(DeviceContext &context, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Elements of the window (frontpanel/instruments.cpp).
@@ -184,6 +187,7 @@ private:
     platform::Label *snoozeLabel(std::uint16_t n) const { return n == 1 ? lblSnoozeAlarm1 : lblSnoozeAlarm2; }
     static TAlarmViewCommand topLineCommand(std::uint16_t n) { return n == 1 ? avTopLine1 : avTopLine2; }
 
+    DeviceContext &context;
     QScrollArea *scroller = nullptr;
     std::unique_ptr<platform::JpegImage> remotePicture;
     std::unique_ptr<platform::JpegImage> satellitePicture;

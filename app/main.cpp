@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName("io.github.harlonpell.harlonpell");
     platform::quitOnTerminationSignals();
 
-    TfrmMain frmMain;
+    DeviceContext context;
+    TfrmMain frmMain(context);
     frmMain.show();
     return application.exec();
 }

@@ -104,7 +104,8 @@ int main(int argc, char *argv[])
     platform::FakeClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 41, 7)));
     platform::setClock(&clock);
 
-    TfrmMain form;
+    DeviceContext context;
+    TfrmMain form(context);
     form.show();
     app.waitForRepaint();
 

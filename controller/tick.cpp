@@ -1,11 +1,8 @@
 // The one-second clock tick: refreshes the clock page and counts the sleep timer down.
 #include "app/TfrmMain.h"
-#include "controller/sleep_tick_count.h"
 #include "platform/datetime.h"
 
 using namespace platform;
-
-std::uint16_t SleepTickCount = 0;
 
 namespace {
 // One displayed minute of sleep time passes every this many ticks.
@@ -30,6 +27,7 @@ void TfrmMain::tmMainTimer()
 
     if (State != tsClockRadioSleeptimer)
         return;
+    std::uint16_t &SleepTickCount = context.SleepTickCount;
     ++SleepTickCount;
     if (SleepTickCount % kTicksPerSleepStep != 0)
         return;

@@ -21,8 +21,10 @@ constexpr QPoint kPlace{248, 165};
 // Outside any namespace: the resource initialiser is a global function.
 static void initAssets() { Q_INIT_RESOURCE(assets); }
 
-TfrmMain::TfrmMain(QWidget *parent) : platform::Form(parent)
+TfrmMain::TfrmMain(DeviceContext &context, QWidget *parent)
+    : platform::Form(parent, &context), context(context)
 {
+    const platform::Context::Scope scope(context);
     initAssets();
     setObjectName("frmMain");
     setWindowTitle("Harlon Pell - v1.00");

@@ -1,5 +1,6 @@
 // The program file's name and the pump for waiting events.
 #include "platform/application.h"
+#include "platform/context.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -10,16 +11,15 @@
 
 namespace platform {
 
-namespace {
-QString g_programFileName;
-}
-
 QString programFileName()
 {
-    return g_programFileName.isEmpty() ? QCoreApplication::applicationFilePath() : g_programFileName;
+    for (const Context *c : {&Context::current(), &Context::process()})
+        if (!c->programFileName.isEmpty())
+            return c->programFileName;
+    return QCoreApplication::applicationFilePath();
 }
 
-void setProgramFileName(const QString &path) { g_programFileName = path; }
+void setProgramFileName(const QString &path) { Context::process().programFileName = path; }
 
 void processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

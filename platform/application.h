@@ -1,12 +1,13 @@
-// Process-wide services: the program file's name and the pending-event pump.
+// The program file's name, the pending-event pump, the ending on a termination signal.
 #pragma once
 
 #include <QString>
 
 namespace platform {
 
-// Full path of the program file; tests may point it elsewhere.
+// Full path of the program file, as the context device code runs in names it.
 QString programFileName();
+// Names it for the process's context; tests may point it elsewhere.
 void setProgramFileName(const QString &path);
 
 // Handles every waiting event, then returns.

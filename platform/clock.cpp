@@ -1,5 +1,6 @@
 // The system clock and the fake clock that tests move by hand.
 #include "platform/clock.h"
+#include "platform/context.h"
 #include "platform/timer.h"
 
 #include <QElapsedTimer>
@@ -29,24 +30,26 @@ private:
     QElapsedTimer m_steady;
 };
 
-Clock *g_clock = nullptr;
-
 } // namespace
 
 Clock &clock()
 {
     static SystemClock system;
-    return g_clock ? *g_clock : system;
+    if (Clock *own = Context::current().clock)
+        return *own;
+    if (Clock *program = Context::process().clock)
+        return *program;
+    return system;
 }
 
-void setClock(Clock *c) { g_clock = c; }
+void setClock(Clock *c) { Context::process().clock = c; }
 
 FakeClock::FakeClock(const QDateTime &start) : m_start(start) {}
 
 FakeClock::~FakeClock()
 {
-    if (g_clock == this)
-        g_clock = nullptr;
+    if (Context::process().clock == this)
+        Context::process().clock = nullptr;
 }
 
 QDateTime FakeClock::now() const { return m_start.addMSecs(bootTimeMs() + m_wallOffset); }
@@ -67,7 +70,7 @@ void FakeClock::advance(qint64 ms)
     for (;;) {
         Timer *next = nullptr;
         for (Timer *t : Timer::all())
-            if (t->dueAt() >= 0 && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt()))
+            if (&t->clock() == this && t->dueAt() >= 0 && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt()))
                 next = t;
         if (!next)
             break;
@@ -87,7 +90,7 @@ void FakeClock::fireDueTimers()
 {
     const QList<Timer *> timers = Timer::all();
     for (Timer *t : timers)
-        if (Timer::all().contains(t))
+        if (Timer::all().contains(t) && &t->clock() == this)
             t->fireIfDue();
 }
 

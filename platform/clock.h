@@ -28,11 +28,12 @@ public:
     virtual bool firesTimers() const { return false; }
 };
 
+// The clock of the context device code runs in (platform/context.h).
 Clock &clock();
-// Installs c as the clock (not owned); nullptr goes back to the system clock.
+// Installs c as the process's clock (not owned); nullptr goes back to the system clock.
 void setClock(Clock *c);
 
-// A clock that stands still until moved. advance() fires every timer that
+// A clock that stands still until moved. advance() fires every timer on it that
 // falls due on the way, in order of its due time; sleep() moves time without
 // firing and leaves due timers to the next pass of the event loop, as a
 // blocked thread would; suspend() moves the wall clock and the boot-time

@@ -178,6 +178,8 @@ QString formatDateTime(const QString &pattern, TDateTime t)
     return out;
 }
 
+QByteArray localTimeZone() { return qgetenv("TZ"); }
+
 bool setLocalTimeZone(const QByteArray &zone)
 {
     if (!QTimeZone(zone).isValid())

@@ -45,5 +45,7 @@ QString timeSeparator();                     // regional, e.g. ":" or "."
 // every clock reading and date of this process; false, and no change, for a
 // zone this system does not know.
 bool setLocalTimeZone(const QByteArray &zone);
+// The zone set last, or empty for the system's own.
+QByteArray localTimeZone();
 
 } // namespace platform

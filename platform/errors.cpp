@@ -1,6 +1,7 @@
 // Runs event handlers: reports errors that escape them, in a box captioned with
 // the application title, and tells the event observer of each.
 #include "platform/errors.h"
+#include "platform/context.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -8,44 +9,56 @@
 namespace platform {
 
 namespace {
-QString g_title;
-ErrorReporter g_reporter;
-EventObserver g_observer;
-int g_depth = 0;          // handlers running now
 
 void showErrorBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, g_title, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok);
     box.exec();
 }
+
+// The context's own, else the process's.
+template <typename T>
+const T &ownOrProcess(T Context::*field)
+{
+    const T &own = Context::current().*field;
+    return own ? own : Context::process().*field;
+}
+
 } // namespace
 
-void setApplicationTitle(const QString &title) { g_title = title; }
-QString applicationTitle() { return g_title; }
+void setApplicationTitle(const QString &title) { Context::process().title = title; }
 
-void setErrorReporter(ErrorReporter reporter) { g_reporter = std::move(reporter); }
+QString applicationTitle()
+{
+    const QString &own = Context::current().title;
+    return own.isEmpty() ? Context::process().title : own;
+}
+
+void setErrorReporter(ErrorReporter reporter) { Context::process().reporter = std::move(reporter); }
 
 void reportError(const QString &message)
 {
-    if (g_reporter)
-        g_reporter(message);
+    if (const ErrorReporter &reporter = ownOrProcess(&Context::reporter))
+        reporter(message);
     else
         showErrorBox(message);
 }
 
-void setEventObserver(EventObserver observer) { g_observer = std::move(observer); }
+void setEventObserver(EventObserver observer) { Context::process().observer = std::move(observer); }
 
 void guarded(const std::function<void()> &handler, QObject *source)
 {
-    ++g_depth;
+    Context &context = Context::of(source);
+    const Context::Scope scope(context);
+    ++context.depth;
     try {
         handler();
     } catch (const std::exception &e) {
         reportError(QString::fromUtf8(e.what()));
     }
-    --g_depth;
-    if (source && g_observer)
-        g_observer(source, g_depth);
+    --context.depth;
+    if (const EventObserver &observer = ownOrProcess(&Context::observer); source && observer)
+        observer(source, context.depth);
 }
 
 } // namespace platform

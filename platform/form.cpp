@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Form::Form(QWidget *parent) : QWidget(parent)
+Form::Form(QWidget *parent, Context *context) : QWidget(parent), m_context(context)
 {
     setAutoFillBackground(true);
     applySystemColours();

@@ -15,7 +15,7 @@ QList<Timer *> &registry()
 
 const QList<Timer *> &Timer::all() { return registry(); }
 
-Timer::Timer(QObject *parent) : QObject(parent), m_wait([this] { fireIfDue(); })
+Timer::Timer(QObject *parent) : QObject(parent), m_clock(&platform::clock()), m_wait([this] { fireIfDue(); })
 {
     registry().append(this);
     restart();
@@ -45,7 +45,7 @@ void Timer::restart()
         stop();
         return;
     }
-    m_dueAt = clock().bootTimeMs() + qint64(m_interval);
+    m_dueAt = m_clock->bootTimeMs() + qint64(m_interval);
     waitForDue();
 }
 
@@ -57,17 +57,17 @@ void Timer::stop()
 
 void Timer::waitForDue()
 {
-    if (clock().firesTimers())
+    if (m_clock->firesTimers())
         m_wait.stop();
     else
-        m_wait.start(m_dueAt - clock().bootTimeMs());
+        m_wait.start(m_dueAt - m_clock->bootTimeMs());
 }
 
 void Timer::fireIfDue()
 {
     if (m_dueAt < 0)
         return;
-    const qint64 now = clock().bootTimeMs();
+    const qint64 now = m_clock->bootTimeMs();
     if (now < m_dueAt) {
         waitForDue();
         return;

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Clock;
+
 // Behaves as the clock's timers are expected to:
 //  - enabling a disabled timer starts a fresh count of one interval;
 //  - setting the enabled flag or the interval to the value it already has does nothing;
@@ -21,6 +23,7 @@ namespace platform {
 class Timer : public QObject {
     Q_OBJECT
 public:
+    // Counts on the clock of the context it is built in.
     explicit Timer(QObject *parent = nullptr);
     ~Timer() override;
 
@@ -36,6 +39,7 @@ public:
     // Runs the event if it is due by the boot-time clock; used by FakeClock.
     void fireIfDue();
 
+    Clock &clock() const { return *m_clock; }
     static const QList<Timer *> &all();      // live timers, for FakeClock
 
 private:
@@ -44,6 +48,7 @@ private:
     void waitForDue();
     void fire();
 
+    Clock *m_clock;
     bool m_enabled = true;
     quint32 m_interval = 1000;
     qint64 m_dueAt = -1;

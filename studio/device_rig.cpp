@@ -2,9 +2,9 @@
 // its zones and buttons, and each handled event reported with the pair after it.
 #include "studio/device_rig.h"
 #include "app/TfrmMain.h"
-#include "app/program_state.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/datetime.h"
 #include "platform/errors.h"
 #include "studio/keys.h"
 
@@ -37,9 +37,6 @@ DeviceRig::DeviceRig(const QString &folder, QWidget *host) : m_folder(folder), m
 DeviceRig::~DeviceRig()
 {
     m_form.reset();
-    platform::setEventObserver(nullptr);
-    platform::setClock(nullptr);
-    platform::setProgramFileName(QString());
 }
 
 QString DeviceRig::preferencesPath() const { return m_folder + "/harlonpell.Ini"; }
@@ -64,19 +61,21 @@ void DeviceRig::restart(const QDateTime &at)
 
 void DeviceRig::build(const QDateTime &at)
 {
+    // Each window stands for a fresh start of the program, whatever ran before it in this process.
+    m_context = std::make_unique<DeviceContext>();
     m_clock = std::make_unique<platform::FakeClock>(at);
-    platform::setClock(m_clock.get());
+    m_context->clock = m_clock.get();
     // The device finds its preferences file beside its program file.
-    platform::setProgramFileName(m_folder + "/harlonpell");
-    platform::setEventObserver([this](QObject *source, int depth) {
+    m_context->programFileName = m_folder + "/harlonpell";
+    m_context->timeZone = platform::localTimeZone();
+    m_context->locale = QLocale();
+    m_context->observer = [this](QObject *source, int depth) {
         if (!m_form || !onEvent)
             return;
         onEvent({now(), source->objectName(), depth, m_form->State, m_form->Display});
-    });
+    };
     m_closed = false;
-    // Each window stands for a fresh start of the program, whatever ran before it in this process.
-    freshProgramState();
-    m_form = std::make_unique<TfrmMain>(m_host);
+    m_form = std::make_unique<TfrmMain>(*m_context, m_host);
     m_form->installEventFilter(this);
     if (m_host)
         m_form->show();
@@ -98,7 +97,11 @@ void DeviceRig::dropWindowIfClosed()
 
 TState DeviceRig::state() const { return m_form->State; }
 TDisplay DeviceRig::display() const { return m_form->Display; }
-QDateTime DeviceRig::now() const { return m_clock->now(); }
+QDateTime DeviceRig::now() const
+{
+    const platform::Context::Scope scope(*m_context);   // a local time in the device's zone
+    return m_clock->now();
+}
 
 QString DeviceRig::press(const QString &key, Target target, bool twice)
 {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class TfrmMain;
+struct DeviceContext;
 class QWidget;
 namespace platform {
 class FakeClock;
@@ -39,7 +40,8 @@ public:
     ~DeviceRig() override;
 
     // Writes the preferences file (or removes it when there is none), then
-    // builds a fresh window at the local time `at`.
+    // builds a fresh window at the local time `at`, in a context of its own:
+    // a fresh start of the program in the time zone and locale set now.
     void start(const QDateTime &at, const std::optional<QByteArray> &preferences);
     // A fresh window at `at` on the preferences file as it is.
     void restart(const QDateTime &at);
@@ -76,6 +78,8 @@ private:
 
     QString m_folder;
     QWidget *m_host;
+    // The window's context and clock outlive it.
+    std::unique_ptr<DeviceContext> m_context;
     std::unique_ptr<platform::FakeClock> m_clock;
     std::unique_ptr<TfrmMain> m_form;
     bool m_closed = false;

@@ -15,6 +15,7 @@
 struct FormFixture {
     QTemporaryDir dir;
     platform::FakeClock clock;
+    DeviceContext context;                   // everything but its counters from the process
     QStringList errors;
     std::unique_ptr<TfrmMain> form;
 
@@ -33,7 +34,7 @@ struct FormFixture {
             f.open(QIODevice::WriteOnly);
             f.write(ini);
         }
-        form = std::make_unique<TfrmMain>();
+        form = std::make_unique<TfrmMain>(context);
     }
 
     ~FormFixture()

@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(message));
         _exit(3);
     });
-    TfrmMain form;
+    DeviceContext context;
+    TfrmMain form(context);
 
     std::printf("ready\n");
     std::fflush(stdout);

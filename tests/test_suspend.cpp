@@ -1,5 +1,4 @@
 // A machine suspended and woken: alarms due meanwhile, the clock tick and the sleep timer.
-#include "controller/sleep_tick_count.h"
 #include "form_fixture.h"
 
 #include <QTest>
@@ -27,7 +26,6 @@ class SuspendTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init() { SleepTickCount = 0; }
 
     // The lid is closed at 23:00 (2026-12-14 is a Monday) and opened hours
     // later; the alarm fell due in between.
@@ -97,10 +95,10 @@ private slots:
         TfrmMain &m = *f.form;
         press(m, "E");
         f.clock.advance(3000);
-        QCOMPARE(SleepTickCount, 3);
+        QCOMPARE(f.context.SleepTickCount, 3);
         f.clock.suspend(2 * kHourMs);
         QCOMPARE(m.State, tsClockRadioSleeptimer);
-        QCOMPARE(SleepTickCount, 4);
+        QCOMPARE(f.context.SleepTickCount, 4);
         QCOMPARE(m.SleepTime, 60);
         QCOMPARE(m.lblTimeLeft->caption(), QString("Time left: 60'"));
         f.clock.advance(1000);

@@ -1,5 +1,4 @@
 // The clock tick, the sleep timer's count-down, and events that run inside the volume flash.
-#include "controller/sleep_tick_count.h"
 #include "form_fixture.h"
 
 #include <QMouseEvent>
@@ -31,7 +30,6 @@ class TickTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init() { SleepTickCount = 0; }
 
     void theClockRunsOnlyOnTheClockScreens_data()
     {
@@ -62,7 +60,7 @@ private slots:
         const QString tomorrow = QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat);
         QCOMPARE(m.lblDate->caption() == tomorrow, refreshed);
         if (!refreshed)
-            QCOMPARE(int(SleepTickCount), 0);
+            QCOMPARE(int(f.context.SleepTickCount), 0);
     }
 
     void theSleepTimerCountsDownAndEnds()
@@ -122,7 +120,7 @@ private slots:
         m.btnENTERClick();
         QCOMPARE(int(m.SleepTime), 60);
         QCOMPARE(minutesShown(m), 57);
-        QCOMPARE(int(SleepTickCount), 2);
+        QCOMPARE(int(f.context.SleepTickCount), 2);
         f.clock.advance(3000);
         QCOMPARE(minutesShown(m), 59);
     }
@@ -134,7 +132,7 @@ private slots:
         m.btnENTERClick();
         f.clock.advance(3000);
         m.btnRETURNClick();
-        QCOMPARE(int(SleepTickCount), 3);
+        QCOMPARE(int(f.context.SleepTickCount), 3);
         m.btnENTERClick();
         f.clock.advance(1000);
         QCOMPARE(minutesShown(m), 60);
