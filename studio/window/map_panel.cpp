@@ -1,12 +1,20 @@
-// The map tab's wiring: the cache makes the storyboard, the view draws it, the count says what is left.
+// The map panel's wiring: the cache makes the storyboard, the view draws it, the buttons zoom it,
+// the count says what is left.
 #include "studio/window/map_panel.h"
 #include "studio/window/live_device.h"
 #include "studio/window/storyboard_cache.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace studio {
+
+namespace {
+constexpr double kZoomStep = 1.25;
+}
 
 MapPanel::MapPanel(LiveDevice &device, QWidget *parent) : QWidget(parent), m_device(device)
 {
@@ -15,9 +23,39 @@ MapPanel::MapPanel(LiveDevice &device, QWidget *parent) : QWidget(parent), m_dev
     m_status->setWordWrap(true);
     m_count = new QLabel;
     m_count->setObjectName("mapCount");
+    m_count->setWordWrap(true);
+    m_zoom = new QLabel;
+    m_zoom->setObjectName("mapZoom");
+    const auto showZoom = [this](double zoom) { m_zoom->setText(QString("%1 %").arg(qRound(zoom * 100))); };
+    showZoom(m_view->zoom());
+    connect(m_view, &MapView::zoomChanged, this, showZoom);
+
+    auto *bar = new QHBoxLayout;
+    const auto addZoom = [&](const char *name, const QString &text, const QString &button, const QKeySequence &key,
+                             auto act) {
+        auto *action = new QAction(text, this);
+        action->setIconText(button);
+        action->setShortcut(key);
+        action->setToolTip(QString("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+        connect(action, &QAction::triggered, this, act);
+        auto *tool = new QToolButton;
+        tool->setObjectName(name);
+        tool->setDefaultAction(action);
+        bar->addWidget(tool);
+        m_zoomActions << action;
+    };
+    addZoom("mapZoomOut", "Zoom the map out", "\u2212", QKeySequence::ZoomOut,
+            [this] { m_view->zoomBy(1 / kZoomStep); });
+    addZoom("mapZoomIn", "Zoom the map in", "+", QKeySequence::ZoomIn, [this] { m_view->zoomBy(kZoomStep); });
+    addZoom("mapActualSize", "The map at 100 %", "100 %", QKeySequence("Ctrl+1"), [this] { m_view->setZoom(1); });
+    addZoom("mapFit", "The whole map in view", "Fit", QKeySequence("Ctrl+0"), [this] { m_view->fit(); });
+    bar->addWidget(m_zoom);
+    bar->addStretch();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_count);
     layout->addWidget(m_view, 1);
+    layout->addLayout(bar);
     layout->addWidget(m_status);
     m_status->setText("Current screen: yellow; visited: green; transitions taken: blue. "
                       "Rest the pointer on a screen to see it.");

@@ -1,10 +1,11 @@
-// The state map tab: the map, what is still untried, and where the map comes from.
+// The state map panel: the map, its zoom controls, what is still untried, and where the map comes from.
 #pragma once
 
 #include "studio/window/map_view.h"
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
 
 namespace studio {
@@ -24,6 +25,8 @@ public:
 
     MapView *view() const { return m_view; }
     QString count() const;
+    // Zoom in, out, 100 % and fit, with their keys, for the window's menu.
+    QList<QAction *> zoomActions() const { return m_zoomActions; }
 
 private:
     void draw(const QString &folder);
@@ -32,6 +35,8 @@ private:
     MapView *m_view;
     QLabel *m_status;
     QLabel *m_count;
+    QLabel *m_zoom;
+    QList<QAction *> m_zoomActions;
     StoryboardCache *m_cache = nullptr;
     int m_revision = -1;
     QString m_current;

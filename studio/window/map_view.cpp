@@ -1,4 +1,5 @@
-// Drawing the map: boxes, splines and arrow heads as graphics items whose colours follow the session.
+// Drawing the map: boxes, splines and arrow heads as graphics items whose colours follow the session;
+// the zoom the designer picks, or the one that reads.
 #include "studio/window/map_view.h"
 #include "studio/storyboard.h"
 
@@ -7,9 +8,12 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QScrollBar>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QtMath>
+#include <algorithm>
+#include <utility>
 
 namespace studio {
 
@@ -17,6 +21,11 @@ namespace {
 
 const QColor kUnvisited("#f0f0f0"), kVisited("#c8e6c9"), kCurrent("#ffd54f");
 const QColor kEdge("#9e9e9e"), kTaken("#1565c0");
+
+constexpr double kMinZoom = 0.1, kMaxZoom = 8;
+// The smallest zoom whose labels read well; a map that fits only smaller opens at 1.
+constexpr double kReadableZoom = 0.8;
+constexpr double kWheelNotch = 1.25;         // the zoom of one notch of Ctrl+wheel
 
 QPolygonF arrowHead(QPointF from, QPointF tip)
 {
@@ -37,7 +46,9 @@ MapView::MapView(QWidget *parent) : QGraphicsView(parent)
     setScene(new QGraphicsScene(this));
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);             // the arrow keys stay the remote's
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
 }
 
 QString MapView::load(const QString &folder)
@@ -79,7 +90,8 @@ QString MapView::load(const QString &folder)
         m_boxes[n.name] = box;
     }
     setSceneRect(layout->bounds.adjusted(-10, -10, 10, 10));
-    fitInView(sceneRect(), Qt::KeepAspectRatio);
+    m_scaling = Scaling::Readable;
+    applyScaling();
     return {};
 }
 
@@ -92,7 +104,9 @@ void MapView::show(const Coverage &coverage, std::optional<Pair> current)
         it.value()->setBrush(it.key() == now ? kCurrent : visited ? kVisited : kUnvisited);
         it.value()->setPen(QPen(Qt::black, it.key() == now ? 3 : 1));
     }
-    m_current = m_boxes.contains(now) ? now : QString();
+    const QString before = std::exchange(m_current, m_boxes.contains(now) ? now : QString());
+    if (m_current != before)
+        follow();
     for (Edge &e : m_edges) {
         const std::optional<Pair> from = pairFromName(e.from), to = pairFromName(e.to);
         const bool taken = from && to && coverage.taken(*from, *to);
@@ -116,19 +130,79 @@ QStringList MapView::takenEdges() const
     return taken;
 }
 
-// The wheel zooms about the pointer; dragging moves the map.
+void MapView::zoomBy(double factor)
+{
+    m_scaling = Scaling::Chosen;
+    scaleTo(std::clamp(zoom() * factor, std::min(kMinZoom, zoom()), std::max(kMaxZoom, zoom())));
+}
+
+void MapView::setZoom(double zoom)
+{
+    m_scaling = Scaling::Chosen;
+    scaleTo(zoom);
+}
+
+void MapView::fit()
+{
+    m_scaling = Scaling::Fit;
+    applyScaling();
+}
+
+void MapView::scaleTo(double zoom)
+{
+    if (qFuzzyCompare(zoom, this->zoom()))
+        return;
+    setTransform(QTransform::fromScale(zoom, zoom));
+    emit zoomChanged(zoom);
+}
+
+void MapView::follow()
+{
+    if (QGraphicsRectItem *box = m_boxes.value(m_current))
+        ensureVisible(box, 20, 20);
+}
+
+// The room the map has without scroll bars, which the whole map does not need.
+double MapView::fitZoom() const
+{
+    const QRectF map = sceneRect();
+    const QSize room = maximumViewportSize() - QSize(2, 2);
+    if (map.isEmpty() || room.isEmpty())
+        return 1;
+    return std::min(room.width() / map.width(), room.height() / map.height());
+}
+
+void MapView::applyScaling()
+{
+    if (!loaded() || m_scaling == Scaling::Chosen)
+        return;
+    const double fit = fitZoom();
+    scaleTo(m_scaling == Scaling::Fit || fit >= kReadableZoom ? fit : 1.0);
+    follow();
+}
+
+// Ctrl+wheel zooms about the pointer; the wheel alone scrolls, dragging moves the map.
 void MapView::wheelEvent(QWheelEvent *event)
 {
-    const double factor = std::pow(1.0015, event->angleDelta().y());
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    scale(factor, factor);
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    const QPoint pointer = event->position().toPoint();
+    const QPointF under = mapToScene(pointer);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    zoomBy(std::pow(kWheelNotch, event->angleDelta().y() / 120.0));
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    const QPoint drift = mapFromScene(under) - pointer;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
+    event->accept();
 }
 
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    if (!m_boxes.isEmpty())
-        fitInView(sceneRect(), Qt::KeepAspectRatio);
+    applyScaling();
 }
 
 } // namespace studio

@@ -1,6 +1,8 @@
 // The live state map: Graphviz's layout drawn in a graphics view, the current
 // pair highlighted, visited pairs and taken transitions marked, and each
-// pair's screenshot shown when the pointer rests on it.
+// pair's screenshot shown when the pointer rests on it. The designer zooms
+// (Ctrl+wheel, zoomBy, fit) and pans (drag, wheel, scroll bars); the labels are
+// drawn at the view's scale.
 #pragma once
 
 #include "studio/state_map.h"
@@ -33,11 +35,29 @@ public:
     QString current() const { return m_current; }
     QStringList takenEdges() const;
 
+    // The scale of the map on screen: 1 draws the labels at their size in points.
+    double zoom() const { return transform().m11(); }
+    void zoomBy(double factor);
+    void setZoom(double zoom);
+    // The whole map in view, kept so while the view changes size, until the designer zooms.
+    void fit();
+
+signals:
+    void zoomChanged(double zoom);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Until the designer zooms: the whole map when it reads so, else 1. Fit: the whole map, however small.
+    enum class Scaling { Readable, Fit, Chosen };
+
+    void scaleTo(double zoom);
+    void follow();                           // keeps the current pair in view
+    double fitZoom() const;
+    void applyScaling();
+
     struct Edge {
         QString from, to;
         QGraphicsPathItem *line;
@@ -49,6 +69,7 @@ private:
     std::vector<Edge> m_edges;
     std::vector<Transition> m_transitions;
     QString m_current;
+    Scaling m_scaling = Scaling::Readable;
 };
 
 } // namespace studio
