@@ -34,6 +34,7 @@ EventLogPanel::EventLogPanel(LiveDevice &device, QWidget *parent) : QWidget(pare
     connect(ticks, &QCheckBox::toggled, m_model, &EventLogModel::setShowTicks);
     m_session = new QLabel;
     m_session->setObjectName("sessionSummary");
+    m_session->setWordWrap(true);            // the log's dock may be narrow
     auto *save = new QPushButton("Save as scenario…");
     save->setObjectName("saveScenario");
     connect(save, &QPushButton::clicked, this, &EventLogPanel::saveRequested);

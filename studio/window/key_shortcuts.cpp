@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,14 +68,18 @@ void KeyShortcuts::setRate(int perSecond)
     m_rate = std::max(0, perSecond);
 }
 
-// A key that reaches the studio window has the window's keyboard focus: it is
-// the active window, also in the moment before Qt has heard so.
+// A key that reaches the studio window, or one of its docks floating on its
+// own, has that window's keyboard focus: it is the active window, also in the
+// moment before Qt has heard so.
 bool KeyShortcuts::listening(QObject *receiver) const
 {
     const auto *widget = qobject_cast<QWidget *>(receiver);
-    const bool ours = receiver == static_cast<QObject *>(m_window->windowHandle()) || (widget && widget->window() == m_window);
-    return ours && !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
-           !isField(m_window->focusWidget());
+    const QWidget *window = widget ? widget->window() : nullptr;
+    if (receiver == static_cast<QObject *>(m_window->windowHandle()))
+        window = m_window;
+    const bool floatingDock = qobject_cast<const QDockWidget *>(window) && window->parentWidget() == m_window;
+    return (window == m_window || floatingDock) && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget() && !isField(window->focusWidget());
 }
 
 bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)

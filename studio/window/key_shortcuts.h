@@ -1,7 +1,7 @@
 // The keyboard as the remote while the studio window has the keyboard: arrow keys,
 // Enter, Backspace (RETURN), S (STOP) and P (POWER). A held key repeats at the
 // designer's rate on a ticker of its own; the system's auto-repeat is ignored.
-// Other keys, and every key typed into a field of the side panel, pass on unchanged.
+// Other keys, and every key typed into a field of a panel, pass on unchanged.
 #pragma once
 
 #include "studio/window/ticker.h"
@@ -16,7 +16,7 @@ namespace studio {
 class KeyShortcuts : public QObject {
     Q_OBJECT
 public:
-    // Installs itself on the application; `window` is the studio window.
+    // Installs itself on the application; `window` is the studio window, whose floating docks it also hears.
     KeyShortcuts(QWidget *window, Ticker &repeat);
     ~KeyShortcuts() override;
 

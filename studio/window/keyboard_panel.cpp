@@ -19,7 +19,6 @@ KeyboardPanel::KeyboardPanel(int rate, QWidget *parent) : QWidget(parent)
     m_rate->setValue(rate);
     connect(m_rate, &QSpinBox::valueChanged, this, &KeyboardPanel::rateChanged);
     auto *layout = new QFormLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addRow(keys);
     layout->addRow("A held key repeats", m_rate);
 }

@@ -30,11 +30,11 @@ ScreenshotBar::ScreenshotBar(LiveDevice &device, StudioSettings &settings, QWidg
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(shoot, 0, 0);
     layout->addWidget(m_whole, 0, 1);
     layout->addWidget(folder, 0, 2);
     layout->addWidget(m_result, 1, 0, 1, 3);
+    layout->setRowStretch(2, 1);             // at the top of a tall dock
     connect(shoot, &QPushButton::clicked, this, &ScreenshotBar::save);
     connect(folder, &QPushButton::clicked, this, &ScreenshotBar::chooseFolder);
     connect(m_whole, &QCheckBox::toggled, this, [this](bool whole) { m_settings.setScreenshotWholePanel(whole); });

@@ -29,6 +29,12 @@ void StudioSettings::setRepeatRate(int perSecond) { m_settings->setValue("keys/r
 QString StudioSettings::scenarioFolder() const { return m_settings->value("scenarios/folder").toString(); }
 void StudioSettings::setScenarioFolder(const QString &folder) { m_settings->setValue("scenarios/folder", folder); }
 
+QByteArray StudioSettings::windowGeometry() const { return m_settings->value("window/geometry").toByteArray(); }
+void StudioSettings::setWindowGeometry(const QByteArray &geometry) { m_settings->setValue("window/geometry", geometry); }
+
+QByteArray StudioSettings::dockLayout() const { return m_settings->value("window/docks").toByteArray(); }
+void StudioSettings::setDockLayout(const QByteArray &layout) { m_settings->setValue("window/docks", layout); }
+
 QString StudioSettings::defaultWorkspace()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/harlonpell-studio/workspace";

@@ -2,6 +2,7 @@
 // place: never in the device's preferences file.
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -25,6 +26,11 @@ public:
     void setRepeatRate(int perSecond);
     QString scenarioFolder() const;          // where "Save as scenario" last saved
     void setScenarioFolder(const QString &folder);
+    // The window's place and size, and where its docks lie: empty until first saved.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray &geometry);
+    QByteArray dockLayout() const;
+    void setDockLayout(const QByteArray &layout);
 
     // The workspace used when none was ever opened.
     static QString defaultWorkspace();

@@ -1,4 +1,4 @@
-// Wiring the studio window: which part hears of which, the menu, the layout, the settings.
+// Wiring the studio window: which part hears of which, the menu, the docks, the settings.
 #include "studio/window/studio_window.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -10,26 +10,31 @@
 #include "studio/window/live_device.h"
 #include "studio/window/map_panel.h"
 #include "studio/window/screenshot_bar.h"
+#include "studio/window/studio_docks.h"
 #include "studio/window/studio_settings.h"
 #include "studio/window/time_keeper.h"
 #include "studio/window/time_panel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSplitter>
+#include <QScrollArea>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTextStream>
 #include <QTimeZone>
-#include <QVBoxLayout>
 
 namespace studio {
+
+namespace {
+// The device beside a column of panels, with room for the map: less where the screen has less.
+constexpr QSize kWantedSize(1300, 860);
+}
 
 StudioWindow::StudioWindow(const StudioOptions &options)
     : m_settings(std::make_unique<StudioSettings>(options.settingsFile)), m_start(options.start), m_zone(options.zone)
@@ -54,31 +59,22 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     m_screenshots = new ScreenshotBar(*m_device, *m_settings);
     auto *keyboard = new KeyboardPanel(m_settings->repeatRate());
 
-    auto *side = new QWidget;
-    side->setFixedWidth(396);
-    auto *sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(8, 0, 6, 0);
-    sideLayout->addWidget(m_timePanel);
-    sideLayout->addSpacing(8);
-    sideLayout->addWidget(keyboard);
-    sideLayout->addSpacing(8);
-    sideLayout->addWidget(m_screenshots);
-    sideLayout->addStretch();
-    auto *top = new QWidget;
-    auto *topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(4, 4, 4, 4);
-    topLayout->addWidget(m_area, 0, Qt::AlignTop);
-    topLayout->addWidget(side);
-    auto *tabs = new QTabWidget;
-    tabs->addTab(m_mapPanel, "State map");
-    tabs->addTab(m_logPanel, "Event log");
-    auto *split = new QSplitter(Qt::Vertical);
-    split->addWidget(top);
-    split->addWidget(tabs);
-    split->setStretchFactor(1, 1);
-    split->setCollapsible(0, false);
-    setCentralWidget(split);
-    resize(1260, 960);
+    // Where the window is smaller than the device, the device scrolls: it never shrinks.
+    auto *deviceView = new QScrollArea;
+    deviceView->setObjectName("deviceView");
+    deviceView->setWidget(m_area);
+    deviceView->setAlignment(Qt::AlignCenter);
+    deviceView->setFrameShape(QFrame::NoFrame);
+    deviceView->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(deviceView);
+    m_docks = std::make_unique<StudioDocks>(*this, *m_settings);
+    QDockWidget *time = m_docks->add("timeDock", "Time", m_timePanel);
+    QDockWidget *map = m_docks->add("mapDock", "State map", m_mapPanel);
+    QDockWidget *log = m_docks->add("logDock", "Event log", m_logPanel);
+    QDockWidget *keys = m_docks->add("keyboardDock", "Keyboard", keyboard);
+    QDockWidget *shots = m_docks->add("screenshotsDock", "Screenshots", m_screenshots);
+    statusBar();                             // there from the start: a message does not take the device's room
+    m_docks->restore(time, {map, log, keys, shots}, kWantedSize, m_area->width());
     buildMenu();
 
     connect(m_device.get(), &LiveDevice::changed, this, &StudioWindow::refresh);
@@ -95,6 +91,11 @@ StudioWindow::StudioWindow(const StudioOptions &options)
         m_settings->setRepeatRate(rate);
     });
     connect(m_time.get(), &TimeKeeper::changed, this, [this] { m_settings->setSpeed(m_time->speed()); });
+    // Ended by a signal, the window is not closed: its layout is kept all the same.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            m_docks->save();
+    });
     m_keys->setRate(m_settings->repeatRate());
     m_keys->onPress = [this](const QString &key) {
         const QString why = m_device->press(key);
@@ -142,6 +143,17 @@ void StudioWindow::buildMenu()
     file->addAction("Screenshot &folder…", m_screenshots, &ScreenshotBar::chooseFolder);
     file->addSeparator();
     file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
+    QMenu *view = menuBar()->addMenu("&View");
+    for (QDockWidget *dock : m_docks->docks())
+        view->addAction(dock->toggleViewAction());
+    view->addSeparator();
+    view->addActions(m_mapPanel->zoomActions());
+}
+
+void StudioWindow::closeEvent(QCloseEvent *event)
+{
+    m_docks->save();
+    QMainWindow::closeEvent(event);
 }
 
 QString StudioWindow::openWorkspace(const QString &folder)

@@ -1,5 +1,5 @@
-// The studio window: the real front panel beside the designer's tools. It only
-// wires the parts: the live device, time, keyboard, log, map, screenshots, workspace.
+// The studio window: the real front panel beside the designer's tools in docks.
+// It only wires the parts: the live device, time, keyboard, log, map, screenshots, workspace.
 #pragma once
 
 #include "studio/window/ticker.h"
@@ -17,6 +17,7 @@ class KeyShortcuts;
 class LiveDevice;
 class MapPanel;
 class ScreenshotBar;
+class StudioDocks;
 class StudioSettings;
 class TimeKeeper;
 class TimePanel;
@@ -52,6 +53,9 @@ public:
     ScreenshotBar *screenshots() const { return m_screenshots; }
     DeviceArea *deviceArea() const { return m_area; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildMenu();
     void askWorkspace();
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<LiveDevice> m_device;
     std::unique_ptr<TimeKeeper> m_time;
     std::unique_ptr<KeyShortcuts> m_keys;
+    std::unique_ptr<StudioDocks> m_docks;
     TimePanel *m_timePanel;
     EventLogPanel *m_logPanel;
     MapPanel *m_mapPanel;

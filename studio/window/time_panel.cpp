@@ -90,6 +90,9 @@ TimePanel::TimePanel(LiveDevice &device, TimeKeeper &keeper, QWidget *parent)
     m_zoneChoice->setObjectName("goToZone");
     m_zoneChoice->setEditable(true);
     m_zoneChoice->setInsertPolicy(QComboBox::NoInsert);
+    // As wide as the dock lets it be, not as the longest zone's name.
+    m_zoneChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_zoneChoice->setMinimumContentsLength(12);
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         m_zoneChoice->addItem(QString::fromUtf8(id));
     m_zoneChoice->completer()->setFilterMode(Qt::MatchContains);
@@ -119,7 +122,6 @@ TimePanel::TimePanel(LiveDevice &device, TimeKeeper &keeper, QWidget *parent)
     goRow->addWidget(go, 1, 0, 1, 2);
     goRow->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_time);
     layout->addWidget(m_date);
     layout->addWidget(m_zone);
@@ -129,6 +131,7 @@ TimePanel::TimePanel(LiveDevice &device, TimeKeeper &keeper, QWidget *parent)
     layout->addWidget(skip);
     layout->addWidget(m_nextAlarm);
     layout->addWidget(m_message);
+    layout->addStretch();                    // at the top of a tall dock
     showKeeper();
 }
 

@@ -1,0 +1,39 @@
+// The studio window's panels as docks the designer moves, stacks, floats or
+// closes: each named for the saved layout, their first places beside the
+// device, and the layout and the window's geometry kept in the studio's settings.
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+namespace studio {
+
+class StudioSettings;
+
+class StudioDocks {
+public:
+    StudioDocks(QMainWindow &window, StudioSettings &settings);
+
+    // A dock holding `panel`, named `name` in the saved layout.
+    QDockWidget *add(const char *name, const QString &title, QWidget *panel);
+    const QList<QDockWidget *> &docks() const { return m_docks; }
+
+    // The docks and the window as the designer left them; the first time,
+    // `top` above the tabs of `tabbed` right of the device, in a window of
+    // `wanted` size where the screen has room, the docks taking the width
+    // that the device's `centralWidth` leaves.
+    void restore(QDockWidget *top, const QList<QDockWidget *> &tabbed, QSize wanted, int centralWidth);
+    void save() const;
+
+private:
+    QMainWindow &m_window;
+    StudioSettings &m_settings;
+    QList<QDockWidget *> m_docks;
+};
+
+} // namespace studio
