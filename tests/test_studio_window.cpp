@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDockWidget>
 #include <QGraphicsRectItem>
 #include <QLocale>
 #include <QSpinBox>
@@ -147,7 +148,7 @@ void TestStudioWindow::skipStopsJustBeforeTheNextAlarm()
 }
 
 // Studio keys press the remote through the zones; other keys, and keys typed
-// into a field of the side panel, keep their own meaning.
+// into a field of a panel, keep their own meaning; so also in a dock floating on its own.
 void TestStudioWindow::keyboardPressesTheRemote_data()
 {
     QTest::addColumn<QList<Qt::Key>>("keys");
@@ -155,28 +156,33 @@ void TestStudioWindow::keyboardPressesTheRemote_data()
     QTest::addColumn<bool>("intoField");
     QTest::addColumn<QString>("pair");
     QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<bool>("floating");      // the time panel's dock floats on its own, and has the keyboard
 
     const auto none = Qt::KeyboardModifiers();
     QTest::newRow("up: alarm 1") << QList<Qt::Key>{Qt::Key_Up} << none << false << "tsClockAlarm1-tdAlarm"
-                                 << QStringList{"imgUP"};
+                                 << QStringList{"imgUP"} << false;
     QTest::newRow("down: display page") << QList<Qt::Key>{Qt::Key_Down} << none << false << "tsDisplay-tdDisplay"
-                                        << QStringList{"imgDOWN"};
+                                        << QStringList{"imgDOWN"} << false;
     QTest::newRow("right, enter: weather") << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Return} << none << false
-                                           << "tsWeather-tdWeather" << QStringList{"imgRIGHT", "imgENTER"};
+                                           << "tsWeather-tdWeather" << QStringList{"imgRIGHT", "imgENTER"} << false;
     QTest::newRow("keypad enter: sleep timer") << QList<Qt::Key>{Qt::Key_Enter} << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                                << false << "tsClockRadioSleeptimer-tdClockRadio"
-                                               << QStringList{"imgENTER"};
+                                               << QStringList{"imgENTER"} << false;
     QTest::newRow("left, backspace: radio and back") << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Backspace} << none
                                                      << false << "tsClock-tdClock"
-                                                     << QStringList{"imgLEFT", "imgRETURN"};
+                                                     << QStringList{"imgLEFT", "imgRETURN"} << false;
     QTest::newRow("s: stop") << QList<Qt::Key>{Qt::Key_S} << none << false << "tsClock-tdClock"
-                             << QStringList{"imgSTOP"};
+                             << QStringList{"imgSTOP"} << false;
     QTest::newRow("ctrl+up is not the remote's") << QList<Qt::Key>{Qt::Key_Up} << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                                 << false << "tsClock-tdClock" << QStringList{};
+                                                 << false << "tsClock-tdClock" << QStringList{} << false;
     QTest::newRow("x is not a studio key") << QList<Qt::Key>{Qt::Key_X} << none << false << "tsClock-tdClock"
-                                           << QStringList{};
+                                           << QStringList{} << false;
     QTest::newRow("up in the date field") << QList<Qt::Key>{Qt::Key_Up} << none << true << "tsClock-tdClock"
-                                          << QStringList{};
+                                          << QStringList{} << false;
+    QTest::newRow("up in the floating time dock") << QList<Qt::Key>{Qt::Key_Up} << none << false
+                                                  << "tsClockAlarm1-tdAlarm" << QStringList{"imgUP"} << true;
+    QTest::newRow("up in its date field") << QList<Qt::Key>{Qt::Key_Up} << none << true << "tsClock-tdClock"
+                                          << QStringList{} << true;
 }
 
 void TestStudioWindow::keyboardPressesTheRemote()
@@ -186,10 +192,19 @@ void TestStudioWindow::keyboardPressesTheRemote()
     QFETCH(bool, intoField);
     QFETCH(QString, pair);
     QFETCH(QStringList, pressed);
+    QFETCH(bool, floating);
     StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
     auto *field = studio.window->findChild<QDateTimeEdit *>("goToWhen");
     const QDateTime fieldBefore = field->dateTime();
     QWidget *target = studio.window.get();
+    if (floating) {
+        auto *dock = studio.window->findChild<QDockWidget *>("timeDock");
+        QVERIFY(dock);
+        dock->setFloating(true);
+        dock->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dock));
+        target = dock;
+    }
     if (intoField) {
         field->setFocus();
         field->setSelectedSection(QDateTimeEdit::YearSection);

@@ -1,6 +1,9 @@
-"""The studio window on a virtual X display: keys typed with xdotool press the
-remote's keys, the state mirror of the real front panel follows, a held key
-repeats at the studio's own rate, and P switches the device off, saving its file."""
+"""The studio window on a virtual X display: it fits the screen with the whole
+front panel in view, keys typed with xdotool press the remote's keys, the state
+mirror of the real front panel follows, a held key repeats at the studio's own
+rate, and P switches the device off, saving its file. Run on a desktop's screen
+and on a laptop's (tests/CMakeLists.txt)."""
+import glob
 import os
 import shutil
 import subprocess
@@ -23,8 +26,14 @@ class Studio(XProgram):
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="harlonpell-studio-e2e-")
         self.workspace = os.path.join(self.folder, "workspace")
+        self.shots = os.path.join(self.folder, "shots")
         home = os.path.join(self.folder, "home")
-        self.env = x_env(LC_ALL="C", HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+        config = os.path.join(home, "config")
+        # Screenshots of the whole front panel, into a folder picked already.
+        os.makedirs(os.path.join(config, "harlonpell"))
+        with open(os.path.join(config, "harlonpell", "harlonpell-studio.conf"), "w") as f:
+            f.write(f"[screenshots]\nfolder={self.shots}\nwholePanel=true\n")
+        self.env = x_env(LC_ALL="C", HOME=home, XDG_CONFIG_HOME=config,
                          XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"))
         self.process = subprocess.Popen([BINARY, "--workspace", self.workspace], env=self.env)
         self.window = wait_for(self._find_window, what="the studio window")
@@ -51,6 +60,23 @@ class Studio(XProgram):
         assert rows, "no selected item in the state mirror"
         return sum(rows) / len(rows)
 
+    def saved_screenshot(self):
+        """The picture saved into the screenshots' folder, once written whole."""
+        from PIL import Image
+        for path in glob.glob(os.path.join(self.shots, "*.png")):
+            try:
+                with Image.open(path) as image:
+                    return image.convert("RGB")
+            except OSError:
+                return None
+        return None
+
+    def geometry(self, *window):
+        """(x, y, width, height) of the window, or of the screen."""
+        out = subprocess.run(["xwininfo", *window], env=self.env, capture_output=True, text=True, check=True).stdout
+        values = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
     def ini(self):
         try:
             with open(os.path.join(self.workspace, "harlonpell.Ini")) as f:
@@ -68,6 +94,32 @@ class Studio(XProgram):
 
 def near(a, b):
     return abs(a - b) <= 2.5
+
+
+def differing(a, b):
+    """The share of pixels that differ between two pictures of one size."""
+    from PIL import ImageChops
+    changed = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v > 40 else 0)
+    return changed.histogram()[255] / (a.width * a.height)
+
+
+def the_window_fits_the_screen_with_the_whole_front_panel():
+    studio = Studio()
+    try:
+        sx, sy, sw, sh = studio.geometry("-root")
+        x, y, w, h = studio.geometry("-id", studio.window)
+        assert sx <= x and sy <= y and x + w <= sx + sw and y + h <= sy + sh, \
+            f"the window {w}x{h} at {x},{y} runs off the {sw}x{sh} screen"
+        # The panel's own picture against the screen: alike to its last row and column.
+        studio.xdotool("key", "ctrl+shift+s")
+        panel = wait_for(studio.saved_screenshot, what="the screenshot")
+        ox, oy = studio.origin
+        shown = studio.screenshot().crop((ox, oy, ox + panel.width, oy + panel.height))
+        assert differing(shown, panel) < 0.03, f"{differing(shown, panel):.1%} of the front panel differs"
+        for edge in ((0, panel.height - 12, panel.width, panel.height), (panel.width - 12, 0, panel.width, panel.height)):
+            assert differing(shown.crop(edge), panel.crop(edge)) < 0.03, f"the front panel's edge {edge} is not shown"
+    finally:
+        studio.close()
 
 
 def arrow_keys_move_the_state_mirror():
@@ -106,4 +158,5 @@ def a_held_key_repeats_at_the_studios_rate_and_p_saves():
         studio.close()
 
 
-run_checks([arrow_keys_move_the_state_mirror, a_held_key_repeats_at_the_studios_rate_and_p_saves])
+run_checks([the_window_fits_the_screen_with_the_whole_front_panel, arrow_keys_move_the_state_mirror,
+            a_held_key_repeats_at_the_studios_rate_and_p_saves])
