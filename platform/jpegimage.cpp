@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <mutex>
 #include <optional>
 
 namespace platform {
@@ -109,12 +110,59 @@ namespace {
 
 // Shrunk while decoding; only a picture drawn larger than it is decoded whole,
 // and that copy lives only until the enlarged one exists.
-QImage makeScaled(const QByteArray &data, const QString &name, const QSize &size)
+QImage decodeScaled(const QByteArray &data, const QString &name, const QSize &size)
 {
     const QImage decoded = decodeJpeg(data, name, size);
     if (decoded.size() == size)
         return decoded;
     return decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Every window of a process shows the same pictures at the same sizes, and a
+// host that builds a device for each of many runs would decode them again
+// each time: each picture is made once a size. The result depends on nothing
+// but the bytes and the size, so no window can see what another did.
+class MadeOnce {
+public:
+    // The picture, when made already.
+    std::optional<QImage> find(const QByteArray &data, const QSize &size)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        for (const Made &m : m_made)
+            if (m.size == size && m.data == data)
+                return m.image;
+        return std::nullopt;
+    }
+
+    QImage make(const QByteArray &data, const QString &name, const QSize &size)
+    {
+        if (std::optional<QImage> image = find(data, size))
+            return *image;
+        QImage image = decodeScaled(data, name, size);   // a failure throws and is not kept
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_made.push_back({data, size, image});
+        return image;
+    }
+
+private:
+    struct Made {
+        QByteArray data;
+        QSize size;
+        QImage image;
+    };
+    std::mutex m_lock;                       // pictures are made on threads of their own too
+    std::vector<Made> m_made;
+};
+
+MadeOnce &madeOnce()
+{
+    static MadeOnce made;
+    return made;
+}
+
+QImage makeScaled(const QByteArray &data, const QString &name, const QSize &size)
+{
+    return madeOnce().make(data, name, size);
 }
 
 } // namespace
@@ -145,6 +193,12 @@ void JpegImage::prepare(const QSize &size)
     if (m_prepared.valid())
         m_prepared.wait();   // one picture in the making at a time
     m_preparedSize = size;
+    if (std::optional<QImage> image = madeOnce().find(m_data, size)) {
+        std::promise<QImage> ready;          // no thread for a picture made already
+        ready.set_value(*image);
+        m_prepared = ready.get_future();
+        return;
+    }
     m_prepared = std::async(std::launch::async, makeScaled, m_data, m_name, size);
 }
 
