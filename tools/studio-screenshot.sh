@@ -15,7 +15,7 @@ export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" 
 export LC_ALL=C TZ=Europe/Paris
 export FAKETIME="@2026-12-18 07:29:00" FAKETIME_DONT_FAKE_MONOTONIC=1
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
   started=$(date +%s)
   LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$0" --workspace "$HOME/workspace" & app=$!
   for _ in $(seq 200); do
