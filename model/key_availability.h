@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-// The seven key buttons, in the order of the availability table.
-enum class Key { Return, Enter, Up, Down, Right, Left, Power };
+// The seven key buttons of the availability table: RETURN, ENTER, UP, DOWN,
+// RIGHT, LEFT, POWER.
 constexpr int KeyButtonCount = 7;
 
 using KeyFlags = std::array<bool, KeyButtonCount>;

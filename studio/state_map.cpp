@@ -1,5 +1,6 @@
 // Pair names, the inputs of the map, lookups, and the map as Graphviz DOT.
 #include "studio/state_map.h"
+#include "frontpanel/remote_keys.h"
 #include "studio/keys.h"
 
 #include <map>
@@ -18,8 +19,13 @@ std::optional<Pair> pairFromName(const QString &name)
 
 const QStringList &mapInputs()
 {
-    static const QStringList inputs = {"UP", "DOWN", "LEFT", "RIGHT", "ENTER", "RETURN", "STOP",
-                                       "Alarm1Timer", "Alarm2Timer"};
+    static const QStringList inputs = [] {
+        QStringList names;
+        for (const RemoteKeyRow &key : RemoteKeys)
+            if (key.walked)
+                names << key.name;
+        return names << "Alarm1Timer" << "Alarm2Timer";
+    }();
     return inputs;
 }
 

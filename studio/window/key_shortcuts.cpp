@@ -1,5 +1,6 @@
 // The keyboard table, the choice of which key events are the remote's, and the repeat of a held key.
 #include "studio/window/key_shortcuts.h"
+#include "frontpanel/remote_keys.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -17,24 +18,13 @@ namespace studio {
 
 namespace {
 
-struct KeyRow {
-    int qtKey;
-    const char *remote;
-    bool repeats;
-};
-
-const KeyRow kKeys[] = {
-    {Qt::Key_Up, "UP", true},         {Qt::Key_Down, "DOWN", true},   {Qt::Key_Left, "LEFT", true},
-    {Qt::Key_Right, "RIGHT", true},   {Qt::Key_Return, "ENTER", true}, {Qt::Key_Enter, "ENTER", true},
-    {Qt::Key_Backspace, "RETURN", true}, {Qt::Key_S, "STOP", true},
-    {Qt::Key_P, "POWER", false},      // POWER switches the device off: nothing to repeat
-};
-
-const KeyRow *rowOf(int qtKey)
+// The remote's key a computer key stands for, as the device's key table says.
+const RemoteKeyRow *rowOf(int qtKey)
 {
-    for (const KeyRow &r : kKeys)
-        if (r.qtKey == qtKey)
-            return &r;
+    for (const RemoteKeyRow &r : RemoteKeys)
+        for (const int computerKey : r.computerKeys)
+            if (computerKey != 0 && computerKey == qtKey)
+                return &r;
     return nullptr;
 }
 
@@ -58,8 +48,8 @@ KeyShortcuts::~KeyShortcuts() { qApp->removeEventFilter(this); }
 
 QString KeyShortcuts::remoteKey(int qtKey)
 {
-    const KeyRow *r = rowOf(qtKey);
-    return r ? QString(r->remote) : QString();
+    const RemoteKeyRow *r = rowOf(qtKey);
+    return r ? QString(r->name) : QString();
 }
 
 void KeyShortcuts::setRate(int perSecond)
@@ -92,7 +82,7 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const KeyRow *row = rowOf(key->key());
+    const RemoteKeyRow *row = rowOf(key->key());
     // Ctrl, Alt or Meta make another shortcut (Ctrl+Shift+S saves a screenshot).
     const Qt::KeyboardModifiers plain = Qt::ShiftModifier | Qt::KeypadModifier;
     if (!row || (key->modifiers() & ~plain) || !listening(receiver))
@@ -116,10 +106,10 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
     }
     release();
     if (onPress)
-        onPress(row->remote);
+        onPress(row->name);
     if (row->repeats && m_rate > 0) {
-        m_held = row->remote;
-        m_heldKey = row->qtKey;
+        m_held = row->name;
+        m_heldKey = key->key();
         m_heldMs = 0;
         m_repeats = 0;
         m_repeat.start(10);
