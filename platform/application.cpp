@@ -13,10 +13,8 @@ namespace platform {
 
 QString programFileName()
 {
-    for (const Context *c : {&Context::current(), &Context::process()})
-        if (!c->programFileName.isEmpty())
-            return c->programFileName;
-    return QCoreApplication::applicationFilePath();
+    const QString &named = Context::inherited(&Context::programFileName);
+    return named.isEmpty() ? QCoreApplication::applicationFilePath() : named;
 }
 
 void setProgramFileName(const QString &path) { Context::process().programFileName = path; }

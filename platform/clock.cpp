@@ -35,11 +35,8 @@ private:
 Clock &clock()
 {
     static SystemClock system;
-    if (Clock *own = Context::current().clock)
-        return *own;
-    if (Clock *program = Context::process().clock)
-        return *program;
-    return system;
+    Clock *chosen = Context::inherited(&Context::clock);
+    return chosen ? *chosen : system;
 }
 
 void setClock(Clock *c) { Context::process().clock = c; }
@@ -70,7 +67,8 @@ void FakeClock::advance(qint64 ms)
     for (;;) {
         Timer *next = nullptr;
         for (Timer *t : Timer::all())
-            if (&t->clock() == this && t->dueAt() >= 0 && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt()))
+            if (&t->clock() == this && t->dueAt() >= 0 && t->dueAt() <= target &&
+                (!next || t->dueAt() < next->dueAt()))
                 next = t;
         if (!next)
             break;

@@ -37,8 +37,9 @@ static_assert(std::size(kSystemColours) == static_cast<std::size_t>(SystemColour
 // platform theme's palette whenever there is one.
 bool isQtOwn(const QPalette &palette)
 {
+    // Compared to the level: Qt computes some roles in finer steps.
     for (const SystemColourRow &row : kSystemColours)
-        if (palette.color(row.group, row.role).rgb() != row.qtOwn.rgb())   // to the level: Qt computes some in finer steps
+        if (palette.color(row.group, row.role).rgb() != row.qtOwn.rgb())
             return false;
     return true;
 }

@@ -3,25 +3,11 @@
 #include "platform/datetime.h"
 #include "platform/form.h"
 
-#include <ctime>
-
 namespace platform {
 
 namespace {
-
 Context *g_current = nullptr;
-
-// TZ as it was, unset included, so that it can be put back exactly.
-void putZoneBack(const std::optional<QByteArray> &zone)
-{
-    if (zone)
-        qputenv("TZ", *zone);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
-
-} // namespace
 
 Context &Context::process()
 {
@@ -42,10 +28,8 @@ Context &Context::of(const QObject *object)
 Context::Scope::Scope(Context &context) : m_previous(g_current)
 {
     g_current = &context;
-    if (!context.timeZone.isEmpty() && context.timeZone != qgetenv("TZ")) {
-        m_zoneChanged = true;
-        if (qEnvironmentVariableIsSet("TZ"))
-            m_previousZone = qgetenv("TZ");
+    if (!context.timeZone.isEmpty() && context.timeZone != localTimeZone()) {
+        m_previousZone = localTimeZone();
         setLocalTimeZone(context.timeZone);
     }
     if (context.locale && !(*context.locale == QLocale())) {
@@ -58,8 +42,8 @@ Context::Scope::~Scope()
 {
     if (m_previousLocale)
         QLocale::setDefault(*m_previousLocale);
-    if (m_zoneChanged)
-        putZoneBack(m_previousZone);
+    if (m_previousZone)
+        restoreLocalTimeZone(*m_previousZone);
     g_current = m_previous;
 }
 

@@ -44,6 +44,13 @@ public:
     static Context &process();
     // The innermost context entered, or the process's.
     static Context &current();
+    // A field of the current context, or the process's where it is empty there.
+    template <typename T>
+    static const T &inherited(T Context::*field)
+    {
+        const T &own = current().*field;
+        return isSet(own) ? own : process().*field;
+    }
     // The context `object` belongs to: that of the device window it lies in,
     // or the current one.
     static Context &of(const QObject *object);
@@ -60,10 +67,14 @@ public:
 
     private:
         Context *m_previous;
-        bool m_zoneChanged = false;
-        std::optional<QByteArray> m_previousZone;   // none: TZ was not set
+        std::optional<QByteArray> m_previousZone;
         std::optional<QLocale> m_previousLocale;
     };
+
+private:
+    static bool isSet(const QString &text) { return !text.isEmpty(); }
+    template <typename T>
+    static bool isSet(const T &value) { return bool(value); }
 };
 
 } // namespace platform

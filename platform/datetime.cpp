@@ -190,4 +190,13 @@ bool setLocalTimeZone(const QByteArray &zone)
     return true;
 }
 
+void restoreLocalTimeZone(const QByteArray &zone)
+{
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
 } // namespace platform

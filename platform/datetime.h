@@ -47,5 +47,7 @@ QString timeSeparator();                     // regional, e.g. ":" or "."
 bool setLocalTimeZone(const QByteArray &zone);
 // The zone set last, or empty for the system's own.
 QByteArray localTimeZone();
+// Puts back a zone that localTimeZone() gave, the system's own included.
+void restoreLocalTimeZone(const QByteArray &zone);
 
 } // namespace platform

@@ -16,29 +16,17 @@ void showErrorBox(const QString &message)
     box.exec();
 }
 
-// The context's own, else the process's.
-template <typename T>
-const T &ownOrProcess(T Context::*field)
-{
-    const T &own = Context::current().*field;
-    return own ? own : Context::process().*field;
-}
-
 } // namespace
 
 void setApplicationTitle(const QString &title) { Context::process().title = title; }
 
-QString applicationTitle()
-{
-    const QString &own = Context::current().title;
-    return own.isEmpty() ? Context::process().title : own;
-}
+QString applicationTitle() { return Context::inherited(&Context::title); }
 
 void setErrorReporter(ErrorReporter reporter) { Context::process().reporter = std::move(reporter); }
 
 void reportError(const QString &message)
 {
-    if (const ErrorReporter &reporter = ownOrProcess(&Context::reporter))
+    if (const ErrorReporter &reporter = Context::inherited(&Context::reporter))
         reporter(message);
     else
         showErrorBox(message);
@@ -57,7 +45,7 @@ void guarded(const std::function<void()> &handler, QObject *source)
         reportError(QString::fromUtf8(e.what()));
     }
     --context.depth;
-    if (const EventObserver &observer = ownOrProcess(&Context::observer); source && observer)
+    if (const EventObserver &observer = Context::inherited(&Context::observer); source && observer)
         observer(source, context.depth);
 }
 

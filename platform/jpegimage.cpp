@@ -193,13 +193,9 @@ void JpegImage::prepare(const QSize &size)
     if (m_prepared.valid())
         m_prepared.wait();   // one picture in the making at a time
     m_preparedSize = size;
-    if (std::optional<QImage> image = madeOnce().find(m_data, size)) {
-        std::promise<QImage> ready;          // no thread for a picture made already
-        ready.set_value(*image);
-        m_prepared = ready.get_future();
-        return;
-    }
-    m_prepared = std::async(std::launch::async, makeScaled, m_data, m_name, size);
+    // A picture made already needs no thread: it is taken when asked for.
+    const auto when = madeOnce().find(m_data, size) ? std::launch::deferred : std::launch::async;
+    m_prepared = std::async(when, makeScaled, m_data, m_name, size);
 }
 
 } // namespace platform
