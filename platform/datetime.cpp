@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr qint64 MsPerDay = 86400000;
 // Day 0 of the count; 0001-01-01 and 10000-01-01 bound the values we convert.
 const qint64 EpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 constexpr double FirstDay = -693593.0;
@@ -72,12 +71,12 @@ int wallOffset(TDateTime t)
     return local.isValid() || !s.date.isValid() ? local.offsetFromUtc() : offsetBefore(s.date, time);
 }
 
+} // namespace
+
 QString twoDigits(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
-
-} // namespace
 
 TDateTime toDateTime(const QDateTime &local)
 {

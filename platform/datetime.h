@@ -9,6 +9,9 @@ using TDateTime = double;
 
 namespace platform {
 
+constexpr qint64 MsPerDay = 86400000;
+QString twoDigits(int n);                    // 7 -> "07"
+
 TDateTime toDateTime(const QDateTime &local);
 QDateTime toQDateTime(TDateTime t);          // taken to the nearest millisecond
 

@@ -12,8 +12,6 @@ namespace platform {
 
 namespace {
 
-constexpr qint64 MsPerDay = 86400000;
-
 // The time of day of t taken to the nearest millisecond, the way the date
 // conversions split a value (the fraction of a negative value reads forward).
 // Values far outside any date read as midnight rather than overflow.
@@ -23,11 +21,6 @@ QTime timeOfValue(TDateTime t)
         return QTime(0, 0);
     const qint64 ms = std::llround(t * double(MsPerDay));
     return QTime::fromMSecsSinceStartOfDay(int((ms < 0 ? -ms : ms) % MsPerDay));
-}
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 // The regional time of day, read from the short time format of QLocale():

@@ -7,6 +7,7 @@ set -euo pipefail
 # To build the program and open its window.
 run=(
   build-essential cmake pkg-config     # compiler and build system
+  ninja-build                          # the build tool the presets name
   qt6-base-dev qt6-qpa-plugins         # Qt 6 Widgets and its X11 platform plugin
   libjpeg62-turbo-dev                  # the two JPEG pictures
   libfontconfig-dev                    # the embedded font given to Qt through fontconfig

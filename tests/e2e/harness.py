@@ -1,5 +1,5 @@
 """Drives the real program with real mouse clicks (xdotool) on the X display that
-xvfb-run started for this test."""
+on_xvfb.py started for this test."""
 import os
 import shutil
 import subprocess
