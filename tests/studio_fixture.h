@@ -2,9 +2,9 @@
 // settings and workspace in a fresh folder, keys typed as a designer would.
 #pragma once
 
-#include "studio/window/live_device.h"
-#include "studio/window/studio_window.h"
-#include "studio/window/ticker.h"
+#include "studio/session/live_device.h"
+#include "studio/ui/studio_window.h"
+#include "studio/session/ticker.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Comparing folders: the same screens say so; a changed, added or removed screen or transition is listed.
-#include "studio/compare.h"
+#include "studio/explore/compare.h"
 
 #include <QDir>
 #include <QFile>

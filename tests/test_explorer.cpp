@@ -1,7 +1,7 @@
 // The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
 #include "model/key_availability.h"
-#include "studio/explorer.h"
-#include "studio/storyboard.h"
+#include "studio/explore/explorer.h"
+#include "studio/explore/storyboard.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // A scenario's result is its own: the same whatever ran before it in the same process.
-#include "studio/runner.h"
-#include "studio/scenario_yaml.h"
+#include "studio/scenario/runner.h"
+#include "studio/scenario/scenario_yaml.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Scenarios written by the studio read back to the same scenario, whatever the
 // preferences file's bytes and the names hold; durations read back as written.
-#include "studio/scenario_yaml.h"
+#include "studio/scenario/scenario_yaml.h"
 
 #include <QTest>
 #include <utility>

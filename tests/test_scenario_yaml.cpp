@@ -1,5 +1,5 @@
 // Scenario files: every form designers write reads as meant; every mistake names its line and column.
-#include "studio/scenario_yaml.h"
+#include "studio/scenario/scenario_yaml.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
-#include "studio/storyboard.h"
-#include "studio/window/device_area.h"
-#include "studio/window/map_panel.h"
+#include "studio/explore/storyboard.h"
+#include "studio/ui/device_area.h"
+#include "studio/ui/map_panel.h"
 
 #include <QDockWidget>
 #include <QGraphicsRectItem>

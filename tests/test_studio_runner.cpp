@@ -1,8 +1,8 @@
 // Scenarios run on the real window and virtual clock: what passes, what fails and how it says so.
-#include "studio/device_rig.h"
-#include "studio/report.h"
-#include "studio/runner.h"
-#include "studio/scenario_yaml.h"
+#include "studio/rig/device_rig.h"
+#include "studio/scenario/report.h"
+#include "studio/scenario/runner.h"
+#include "studio/scenario/scenario_yaml.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,11 +4,11 @@
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
-#include "studio/runner.h"
-#include "studio/scenario_yaml.h"
-#include "studio/window/key_shortcuts.h"
-#include "studio/window/time_keeper.h"
-#include "studio/window/time_panel.h"
+#include "studio/scenario/runner.h"
+#include "studio/scenario/scenario_yaml.h"
+#include "studio/ui/key_shortcuts.h"
+#include "studio/session/time_keeper.h"
+#include "studio/ui/time_panel.h"
 
 #include <QLocale>
 #include <QProcess>

@@ -4,13 +4,13 @@
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
-#include "studio/storyboard.h"
-#include "studio/window/device_area.h"
-#include "studio/window/key_shortcuts.h"
-#include "studio/window/map_panel.h"
-#include "studio/window/screenshot_bar.h"
-#include "studio/window/time_keeper.h"
-#include "studio/window/time_panel.h"
+#include "studio/explore/storyboard.h"
+#include "studio/ui/device_area.h"
+#include "studio/ui/key_shortcuts.h"
+#include "studio/ui/map_panel.h"
+#include "studio/ui/screenshot_bar.h"
+#include "studio/session/time_keeper.h"
+#include "studio/ui/time_panel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

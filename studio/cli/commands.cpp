@@ -1,0 +1,200 @@
+// The command line: which command, its files and options, and what it prints.
+#include "studio/cli/commands.h"
+#include "platform/datetime.h"
+#include "platform/errors.h"
+#include "studio/explore/compare.h"
+#include "studio/explore/explorer.h"
+#include "studio/scenario/report.h"
+#include "studio/scenario/runner.h"
+#include "studio/scenario/scenario_yaml.h"
+#include "studio/explore/storyboard.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTextStream>
+
+namespace studio {
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool makeFolder(const QString &dir)
+{
+    if (QDir().mkpath(dir))
+        return true;
+    err() << "cannot make the folder " << dir << Qt::endl;
+    return false;
+}
+
+int runScenarios(const QStringList &files, const QString &outDir)
+{
+    if (files.isEmpty()) {
+        err() << "run: name one or more scenario files" << Qt::endl;
+        return 2;
+    }
+    if (!outDir.isEmpty() && !makeFolder(outDir))
+        return 2;
+    Runner runner(outDir);
+    std::vector<ScenarioResult> results;
+    int failed = 0;
+    for (const QString &file : files) {
+        try {
+            results.push_back(runner.run(readScenarioFile(file)));
+        } catch (const ScenarioError &e) {
+            err() << e.what() << Qt::endl;
+            ++failed;
+            continue;
+        }
+        const ScenarioResult &result = results.back();
+        if (result.passed()) {
+            out() << "PASS " << file << " (" << result.name << ")" << Qt::endl;
+            continue;
+        }
+        ++failed;
+        out() << "FAIL " << result.failure << Qt::endl;
+        if (!result.failureShot.isEmpty())
+            out() << "     the screen at that moment: " << result.failureShot << Qt::endl;
+    }
+    if (!outDir.isEmpty()) {
+        if (!writeReport(results, outDir))
+            err() << "cannot write " << outDir << "/report.html" << Qt::endl;
+        else
+            out() << "report: " << QDir(outDir).absoluteFilePath("report.html") << Qt::endl;
+    }
+    out() << files.size() - failed << " passed, " << failed << " failed" << Qt::endl;
+    return failed ? 1 : 0;
+}
+
+int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences)
+{
+    if (outDir.isEmpty()) {
+        err() << "explore: say where the storyboard goes with --out DIR" << Qt::endl;
+        return 2;
+    }
+    ExploreStart start;
+    if (!platform::setLocalTimeZone(zone.toUtf8())) {
+        err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
+        return 2;
+    }
+    QLocale::setDefault(QLocale::c());
+    start.at = startText.isEmpty() ? defaultExploreStart() : QDateTime::fromString(startText, "yyyy-MM-dd HH:mm:ss");
+    if (!start.at.isValid()) {
+        err() << "--start takes a local date and time, as \"2026-01-05 07:29:00\"" << Qt::endl;
+        return 2;
+    }
+    if (!preferences.isEmpty()) {
+        QFile file(preferences);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err() << "cannot read " << preferences << ": " << file.errorString() << Qt::endl;
+            return 2;
+        }
+        start.preferences = file.readAll();
+    }
+    if (!makeFolder(outDir))
+        return 2;
+    const StateMap map = explore(start);
+    const QString problem = writeStoryboard(map, outDir);
+    if (!problem.isEmpty())
+        err() << problem << Qt::endl;
+    for (const QString &error : map.errors)
+        err() << "error: " << error << Qt::endl;
+    out() << map.pairs.size() << " screens and " << map.transitions.size() << " transitions: "
+          << QDir(outDir).absoluteFilePath("storyboard.html") << Qt::endl;
+    return map.errors.isEmpty() && problem.isEmpty() ? 0 : 1;
+}
+
+int compare(const QStringList &folders, const QString &outDir)
+{
+    if (folders.size() != 2) {
+        err() << "compare: name the old folder and the new one" << Qt::endl;
+        return 2;
+    }
+    for (const QString &folder : folders)
+        if (!QDir(folder).exists()) {
+            err() << "no folder " << folder << Qt::endl;
+            return 2;
+        }
+    const QString differences = outDir.isEmpty() ? folders[1] + "/differences" : outDir;
+    const Comparison c = compareFolders(folders[0], folders[1], differences);
+    const auto list = [](const char *what, const QStringList &items) {
+        for (const QString &item : items)
+            out() << what << item << Qt::endl;
+    };
+    list("changed: ", c.changed);
+    list("added: ", c.added);
+    list("removed: ", c.removed);
+    list("added transition: ", c.addedTransitions);
+    list("removed transition: ", c.removedTransitions);
+    if (c.same()) {
+        out() << "no difference" << Qt::endl;
+        return 0;
+    }
+    if (!c.changed.isEmpty())
+        out() << "difference pictures: " << QDir(differences).absolutePath() << Qt::endl;
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[], const OpenWindow &openWindow)
+{
+    // Scenarios, the storyboard and comparisons need no display.
+    const bool command = argc > 1 && !QByteArray(argv[1]).startsWith("-");
+    if (command && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("harlonpell-studio");
+    platform::setApplicationTitle("Harlon Pell");
+    // An error inside the device is a finding of the run, not a box to click.
+    platform::setErrorReporter([](const QString &message) { err() << "error in the device: " << message << Qt::endl; });
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Harlon Pell Studio: the front panel on a virtual clock.\n\n"
+        "  harlonpell-studio [--workspace DIR]           the studio window, on DIR/harlonpell.Ini\n"
+        "  harlonpell-studio run FILE... [--out DIR]     run scenarios; exit 1 when one fails\n"
+        "  harlonpell-studio explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
+        "                            [--preferences FILE]  draw every reachable screen and the state map\n"
+        "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
+        "                                                compare two storyboards or reports; exit 1 when they differ");
+    parser.addHelpOption();
+    const QCommandLineOption outOption("out", "Write the results into DIR.", "DIR");
+    const QCommandLineOption startOption("start", "explore: the local date and time to start at.", "DATETIME");
+    const QCommandLineOption zoneOption("timezone", "explore: the time zone (default UTC).", "ZONE", "UTC");
+    const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
+    const QCommandLineOption workspaceOption(
+        "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption});
+    parser.addPositionalArgument("command", "run, explore or compare");
+    parser.process(app);
+
+    QStringList args = parser.positionalArguments();
+    const QString name = args.isEmpty() ? QString() : args.takeFirst();
+    if (name.isEmpty())
+        return openWindow(parser.value(workspaceOption));
+    if (name == "run")
+        return runScenarios(args, parser.value(outOption));
+    if (name == "explore")
+        return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
+                             parser.value(preferencesOption));
+    if (name == "compare")
+        return compare(args, parser.value(outOption));
+    err() << "unknown command \"" << name << "\"; see --help" << Qt::endl;
+    return 2;
+}
+
+} // namespace studio

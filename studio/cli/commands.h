@@ -1,0 +1,15 @@
+// The studio's commands: run, explore, compare, or the studio window.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace studio {
+
+// Opens the studio window on a workspace folder and returns the exit status.
+// The commands are given it, so that they themselves link no window.
+using OpenWindow = std::function<int(const QString &workspace)>;
+
+int main(int argc, char *argv[], const OpenWindow &openWindow);
+
+} // namespace studio

@@ -1,0 +1,92 @@
+// Breadth-first walk: every state reached is replayed from a fresh start and
+// tried with each input; the first screen of each pair is kept.
+#include "studio/explore/explorer.h"
+#include "model/key_availability.h"
+#include "studio/rig/device_rig.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace studio {
+
+namespace {
+
+// What decides where an input leads: the pair, and whether each alarm is on
+// and ringing. Volume, presets and times change no pair.
+struct Node {
+    Pair pair;
+    bool on1, on2, ringing1, ringing2;
+    friend bool operator<(const Node &a, const Node &b)
+    {
+        return std::tie(a.pair, a.on1, a.on2, a.ringing1, a.ringing2) <
+               std::tie(b.pair, b.on1, b.on2, b.ringing1, b.ringing2);
+    }
+};
+
+Node nodeOf(const DeviceRig &rig)
+{
+    const DeviceRig::AlarmStatus a1 = rig.alarm(1), a2 = rig.alarm(2);
+    return {{rig.state(), rig.display()}, a1.enabled, a2.enabled, a1.ringing, a2.ringing};
+}
+
+void apply(DeviceRig &rig, const QString &input)
+{
+    if (input == "Alarm1Timer")
+        rig.jumpTo(rig.alarmTimer(1));
+    else if (input == "Alarm2Timer")
+        rig.jumpTo(rig.alarmTimer(2));
+    else
+        rig.press(input, Target::Zone);
+}
+
+} // namespace
+
+QDateTime defaultExploreStart() { return QDateTime(QDate(2026, 1, 5), QTime(7, 29, 0)); }
+
+StateMap explore(const ExploreStart &start)
+{
+    QTemporaryDir work;
+    DeviceRig rig(work.path());
+    StateMap map;
+    std::map<Node, std::vector<QString>> paths;   // the shortest inputs from the start to each state
+    std::deque<Node> queue;
+    std::set<Transition> transitions;
+
+    const auto reached = [&](const Node &node, const std::vector<QString> &path) {
+        if (!map.contains(node.pair)) {
+            map.pairs.push_back(node.pair);
+            map.screens[node.pair] = rig.screen();
+            if (!keyAvailability(node.pair.state, node.pair.display))
+                map.errors << QString("%1 was reached (by %2), but the device's model says it cannot be entered")
+                                  .arg(pairName(node.pair), path.empty() ? "starting" : QStringList(path.begin(), path.end()).join(", "));
+        }
+        if (paths.emplace(node, path).second)
+            queue.push_back(node);
+    };
+
+    rig.start(start.at, start.preferences);
+    reached(nodeOf(rig), {});
+    while (!queue.empty()) {
+        const Node node = queue.front();
+        queue.pop_front();
+        const std::vector<QString> path = paths[node];
+        for (const QString &input : mapInputs()) {
+            rig.start(start.at, start.preferences);
+            for (const QString &step : path)
+                apply(rig, step);
+            apply(rig, input);
+            const Node next = nodeOf(rig);
+            transitions.insert({node.pair, input, next.pair});
+            std::vector<QString> longer = path;
+            longer.push_back(input);
+            reached(next, longer);
+        }
+    }
+    map.transitions.assign(transitions.begin(), transitions.end());
+    return map;
+}
+
+} // namespace studio

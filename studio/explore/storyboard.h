@@ -1,0 +1,16 @@
+// The storyboard folder: a picture of each screen, its cards, the transition table and the state map.
+#pragma once
+
+#include "studio/explore/state_map.h"
+
+namespace studio {
+
+// Writes <pair>.png for each pair, storyboard.html, storyboard.png (all
+// screens on one sheet), transitions.md and state-map.dot into `folder`, and
+// state-map.svg when Graphviz's dot is installed. Returns what could not be written, or an empty string.
+QString writeStoryboard(const StateMap &map, const QString &folder);
+
+// The transitions of a transitions.md written above; nothing for a folder without one.
+std::optional<std::vector<Transition>> readTransitions(const QString &folder);
+
+} // namespace studio

@@ -1,0 +1,174 @@
+// The rig: the window built on the rig's clock and file, mouse clicks sent to
+// its zones and buttons, and each handled event reported with the pair after it.
+#include "studio/rig/device_rig.h"
+#include "app/TfrmMain.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/datetime.h"
+#include "platform/errors.h"
+#include "studio/rig/keys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QMouseEvent>
+
+namespace studio {
+
+namespace {
+
+void sendMouse(QWidget *w, QEvent::Type type)
+{
+    const QPointF inside = QRectF(w->rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, inside, w->mapToGlobal(inside), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+DeviceRig::DeviceRig(const QString &folder, QWidget *host) : m_folder(folder), m_host(host)
+{
+    QDir().mkpath(folder);
+}
+
+DeviceRig::~DeviceRig()
+{
+    m_form.reset();
+}
+
+QString DeviceRig::preferencesPath() const { return m_folder + "/harlonpell.Ini"; }
+
+void DeviceRig::start(const QDateTime &at, const std::optional<QByteArray> &preferences)
+{
+    m_form.reset();
+    QFile::remove(preferencesPath());
+    if (preferences) {
+        QFile file(preferencesPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(*preferences) != preferences->size())
+            throw std::runtime_error(("cannot write " + preferencesPath()).toStdString());
+    }
+    build(at);
+}
+
+void DeviceRig::restart(const QDateTime &at)
+{
+    m_form.reset();
+    build(at);
+}
+
+void DeviceRig::build(const QDateTime &at)
+{
+    // Each window stands for a fresh start of the program, whatever ran before it in this process.
+    m_context = std::make_unique<DeviceContext>();
+    m_clock = std::make_unique<platform::FakeClock>(at);
+    m_context->clock = m_clock.get();
+    // The device finds its preferences file beside its program file.
+    m_context->programFileName = m_folder + "/harlonpell";
+    m_context->timeZone = platform::localTimeZone();
+    m_context->locale = QLocale();
+    m_context->observer = [this](QObject *source, int depth) {
+        if (!m_form || !onEvent)
+            return;
+        onEvent({now(), source->objectName(), depth, m_form->State, m_form->Display});
+    };
+    m_closed = false;
+    m_form = std::make_unique<TfrmMain>(*m_context, m_host);
+    m_form->installEventFilter(this);
+    if (m_host)
+        m_form->show();
+}
+
+bool DeviceRig::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form.get() && event->type() == QEvent::Close)
+        m_closed = true;
+    return false;
+}
+
+// POWER ends the program: nothing of the window may run after it.
+void DeviceRig::dropWindowIfClosed()
+{
+    if (m_closed)
+        m_form.reset();
+}
+
+QWidget *DeviceRig::widget() const { return m_form.get(); }
+QWidget *DeviceRig::screenArea() const { return m_form ? m_form->client : nullptr; }
+
+DeviceRig::AlarmStatus DeviceRig::alarm(int n) const
+{
+    const TAlarm &a = n == 1 ? m_form->Alarm1 : m_form->Alarm2;
+    return {a.Enabled, a.Ringing};
+}
+
+platform::Timer *DeviceRig::alarmTimer(int n) const { return n == 1 ? m_form->Alarm1Timer : m_form->Alarm2Timer; }
+
+TState DeviceRig::state() const { return m_form->State; }
+TDisplay DeviceRig::display() const { return m_form->Display; }
+QDateTime DeviceRig::now() const
+{
+    const platform::Context::Scope scope(*m_context);   // a local time in the device's zone
+    return m_clock->now();
+}
+
+QString DeviceRig::press(const QString &key, Target target, bool twice)
+{
+    if (!m_form)
+        return "the device is off: POWER ended it";
+    QWidget *w = target == Target::Zone ? zoneOf(*m_form, key) : buttonOf(*m_form, key);
+    if (!w)
+        return QString("no key %1").arg(key);
+    if (w->isHidden())
+        return QString("%1 is hidden: no click can reach it").arg(w->objectName());
+    sendMouse(w, QEvent::MouseButtonPress);
+    sendMouse(w, QEvent::MouseButtonRelease);
+    if (twice && m_form) {
+        sendMouse(w, QEvent::MouseButtonDblClick);
+        sendMouse(w, QEvent::MouseButtonRelease);
+    }
+    dropWindowIfClosed();
+    return {};
+}
+
+void DeviceRig::advance(qint64 ms)
+{
+    if (m_form)
+        m_clock->advance(ms);
+    else
+        m_clock->sleep(int(std::min<qint64>(ms, INT_MAX)));
+    dropWindowIfClosed();
+}
+
+qint64 DeviceRig::msUntil(const platform::Timer *timer) const
+{
+    return timer->dueAt() < 0 ? -1 : timer->dueAt() - m_clock->bootTimeMs();
+}
+
+void DeviceRig::jumpTo(platform::Timer *timer)
+{
+    const qint64 wait = msUntil(timer);
+    if (wait < 0 || !m_form)
+        return;
+    m_clock->sleep(int(std::min<qint64>(wait, INT_MAX)));
+    timer->fireIfDue();
+    m_clock->fireDueTimers();
+    dropWindowIfClosed();
+}
+
+QImage DeviceRig::screen() const
+{
+    return m_form->client->grab(m_form->pnDisplay->geometry()).toImage();
+}
+
+QImage DeviceRig::window() const
+{
+    // A window never shown has not laid out its scrolled client area yet.
+    if (QLayout *layout = m_form->layout())
+        layout->activate();
+    return m_form->grab().toImage();
+}
+
+} // namespace studio

@@ -1,0 +1,97 @@
+// The real front panel on a virtual clock: started from a preferences file in a
+// folder of the rig's, clicked as a mouse would, and watched after each event.
+#pragma once
+
+#include "model/device.h"
+#include "studio/rig/keys.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TfrmMain;
+struct DeviceContext;
+class QWidget;
+namespace platform {
+class FakeClock;
+class Timer;
+}
+
+namespace studio {
+
+// One handled event: the element it came from, and the device's pair after it.
+struct DeviceEvent {
+    QDateTime at;
+    QString source;                          // the element's name: imgUP, btnENTER, tmMain, Alarm1Timer...
+    int depth = 0;                           // 0 for an event of its own, more for one run inside another
+    TState state = tsClock;
+    TDisplay display = tdClock;
+};
+
+class DeviceRig : public QObject {
+    Q_OBJECT
+public:
+    // The preferences file is FOLDER/harlonpell.Ini; the window is built as a
+    // child of `host` when given (shown there), else as a window never shown.
+    explicit DeviceRig(const QString &folder, QWidget *host = nullptr);
+    ~DeviceRig() override;
+
+    // Writes the preferences file (or removes it when there is none), then
+    // builds a fresh window at the local time `at`, in a context of its own:
+    // a fresh start of the program in the time zone and locale set now.
+    void start(const QDateTime &at, const std::optional<QByteArray> &preferences);
+    // A fresh window at `at` on the preferences file as it is.
+    void restart(const QDateTime &at);
+    // False once POWER has closed the window.
+    bool on() const { return m_form != nullptr; }
+    TfrmMain *form() const { return m_form.get(); }
+    QWidget *widget() const;                 // the window, for hosting and finding elements
+    QWidget *screenArea() const;             // what the simulated screen and the key areas lie in
+    TState state() const;
+    TDisplay display() const;
+    // Whether alarm 1 or 2 is on and is ringing or snoozing, and its timer.
+    struct AlarmStatus {
+        bool enabled = false;
+        bool ringing = false;
+    };
+    AlarmStatus alarm(int n) const;
+    platform::Timer *alarmTimer(int n) const;
+    QDateTime now() const;
+    QString preferencesPath() const;
+
+    // Clicks a key's zone or button; twice makes it a double-click. Returns
+    // why the click cannot be made, or an empty string.
+    QString press(const QString &key, Target target, bool twice = false);
+    // Moves the clock on, running every timer event that falls due, in order.
+    void advance(qint64 ms);
+    // The clock's next event of `timer`, in milliseconds from now; -1 for none.
+    qint64 msUntil(const platform::Timer *timer) const;
+    // Jumps the clock to the next event of `timer` and runs it; the other
+    // timers then catch up with one event each, as after a busy spell.
+    void jumpTo(platform::Timer *timer);
+
+    QImage screen() const;                   // the simulated screen, 481 x 329
+    QImage window() const;                   // the whole front panel
+
+    std::function<void(const DeviceEvent &)> onEvent;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build(const QDateTime &at);
+    void dropWindowIfClosed();
+
+    QString m_folder;
+    QWidget *m_host;
+    // The window's context and clock outlive it.
+    std::unique_ptr<DeviceContext> m_context;
+    std::unique_ptr<platform::FakeClock> m_clock;
+    std::unique_ptr<TfrmMain> m_form;
+    bool m_closed = false;
+};
+
+} // namespace studio

@@ -1,0 +1,155 @@
+// The runner: one rig per scenario, each step done and recorded, the first failure kept with a picture.
+#include "studio/scenario/runner.h"
+#include "studio/rig/device_rig.h"
+#include "studio/scenario/expectations.h"
+#include "platform/datetime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace studio {
+
+namespace {
+
+// Where a wait ends, in milliseconds from now; an error text when it cannot.
+struct WaitLength {
+    qint64 ms = 0;
+    QString error;
+};
+
+WaitLength lengthOf(const Wait &w, const QDateTime &now)
+{
+    if (!w.untilTime)
+        return {w.ms, {}};
+    QDateTime target(w.untilDate.value_or(now.date()), *w.untilTime);
+    if (!w.untilDate && target < now)
+        target = QDateTime(now.date().addDays(1), *w.untilTime);
+    if (!target.isValid() || target.time() != *w.untilTime)
+        return {0, QString("the local clock never reads %1 that day: it skips it").arg(w.untilTime->toString())};
+    if (target < now)
+        return {0, QString("the clock already reads %1, past %2")
+                       .arg(now.toString("yyyy-MM-dd HH:mm:ss"), target.toString("yyyy-MM-dd HH:mm:ss"))};
+    return {now.msecsTo(target), {}};
+}
+
+class StepRunner {
+public:
+    StepRunner(DeviceRig &rig, const QString &shotDir) : m_rig(rig), m_shotDir(shotDir) {}
+
+    QString operator()(const Press &p)
+    {
+        for (const QString &key : p.keys) {
+            const QString error = m_rig.press(key, p.target, p.twice);
+            if (!error.isEmpty())
+                return QString("cannot press %1: %2").arg(key, error);
+        }
+        return {};
+    }
+
+    QString operator()(const Wait &w)
+    {
+        const WaitLength length = lengthOf(w, m_rig.now());
+        if (length.error.isEmpty())
+            m_rig.advance(length.ms);
+        return length.error;
+    }
+
+    QString operator()(const Expect &e)
+    {
+        const QStringList failures = unmet(e, m_rig);
+        return failures.isEmpty() ? QString() : "expected " + failures.join("; expected ");
+    }
+
+    QString operator()(const Screenshot &s)
+    {
+        if (!m_rig.on())
+            return "no screenshot: the device is off, POWER ended it";
+        if (m_shotDir.isEmpty())
+            return {};
+        shot = s.name + ".png";
+        const QImage image = s.window ? m_rig.window() : m_rig.screen();
+        if (!image.save(m_shotDir + "/" + shot))
+            return "cannot write " + m_shotDir + "/" + shot;
+        return {};
+    }
+
+    QString shot;                            // the picture the last step wrote
+
+private:
+    DeviceRig &m_rig;
+    QString m_shotDir;
+};
+
+} // namespace
+
+Runner::Runner(const QString &outDir) : m_outDir(outDir) {}
+
+ScenarioResult Runner::run(const Scenario &s)
+{
+    ScenarioResult r;
+    r.file = s.file;
+    r.name = s.name;
+    r.folder = QFileInfo(s.file).completeBaseName();
+    for (int n = 2; m_folders.contains(r.folder); ++n)
+        r.folder = QFileInfo(s.file).completeBaseName() + QString("-%1").arg(n);
+    m_folders << r.folder;
+    r.timezone = s.timezone;
+    const auto fail = [&](int line, const QString &message) {
+        r.failure = QString("%1:%2: %3").arg(s.file).arg(line).arg(message);
+    };
+
+    if (!platform::setLocalTimeZone(s.timezone)) {
+        fail(1, QString("unknown time zone \"%1\"").arg(QString::fromUtf8(s.timezone)));
+        return r;
+    }
+    const QLocale locale(s.locale);
+    if (locale == QLocale::c() && s.locale != "C") {
+        fail(1, QString("unknown locale \"%1\"").arg(s.locale));
+        return r;
+    }
+    QLocale::setDefault(locale);
+    r.start = QDateTime(s.startDate, s.startTime);
+    if (!r.start.isValid() || r.start.time() != s.startTime) {
+        fail(1, QString("the local clock in %1 never reads %2: it skips it")
+                    .arg(QString::fromUtf8(s.timezone), s.startTime.toString()));
+        return r;
+    }
+
+    const QString shotDir = m_outDir.isEmpty() ? QString() : m_outDir + "/" + r.folder;
+    if (!shotDir.isEmpty())
+        QDir().mkpath(shotDir);
+    QTemporaryDir work;
+    DeviceRig rig(work.path());
+    rig.start(r.start, s.preferences);
+
+    for (const Step &step : s.steps) {
+        StepRunner runStep(rig, shotDir);
+        StepResult result;
+        result.line = step.line;
+        result.description = describe(step);
+        result.failure = std::visit(runStep, step.what);
+        result.screenshot = runStep.shot;
+        result.at = rig.now();
+        result.on = rig.on();
+        if (rig.on()) {
+            result.state = rig.state();
+            result.display = rig.display();
+        }
+        r.steps.push_back(result);
+        if (!result.failure.isEmpty()) {
+            fail(step.line, result.failure);
+            if (rig.on()) {
+                const QString dir = shotDir.isEmpty() ? QDir::tempPath() : shotDir;
+                const QString name = QString("%1-failure-line-%2.png").arg(r.folder).arg(step.line);
+                if (rig.screen().save(dir + "/" + name))
+                    r.failureShot = dir + "/" + name;
+            }
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace studio

@@ -1,0 +1,48 @@
+// Runs scenarios on the rig, as fast as the processor allows, and keeps what each step saw.
+#pragma once
+
+#include "model/device.h"
+#include "studio/scenario/scenario.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <vector>
+
+namespace studio {
+
+struct StepResult {
+    int line = 0;
+    QString description;
+    QDateTime at;                            // the virtual clock after the step
+    bool on = true;                          // false once POWER has ended the device
+    TState state = tsClock;
+    TDisplay display = tdClock;
+    QString screenshot;                      // file name within the scenario's folder
+    QString failure;                         // what was expected and found, when the step failed
+};
+
+struct ScenarioResult {
+    QString file;
+    QString name;
+    QString folder;                          // where its screenshots went, relative to the output
+    QDateTime start;
+    QByteArray timezone;
+    std::vector<StepResult> steps;
+    QString failure;                         // "FILE:LINE: ..." for the first failure, or empty
+    QString failureShot;                     // the screen at that moment
+    bool passed() const { return failure.isEmpty(); }
+};
+
+// Writes screenshots under `outDir` (one folder per scenario); without one,
+// only the screenshot of a failure is written, into the system's temporary folder.
+class Runner {
+public:
+    explicit Runner(const QString &outDir = QString());
+    ScenarioResult run(const Scenario &scenario);
+
+private:
+    QString m_outDir;
+    QStringList m_folders;                   // one per scenario, though two files share a name
+};
+
+} // namespace studio

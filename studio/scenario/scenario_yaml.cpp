@@ -1,0 +1,321 @@
+// Reading scenarios with yaml-cpp: every error names the file, line and column.
+#include "studio/scenario/scenario_yaml.h"
+#include "studio/rig/keys.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <yaml-cpp/yaml.h>
+
+namespace studio {
+
+namespace {
+
+// A date and a time of day, read apart: a local time that the current time
+// zone skips is still a time a scenario may name.
+struct DateAndTime {
+    QDate date;
+    QTime time;
+};
+
+// "hh:mm:ss" or "hh:mm"; invalid for anything else.
+QTime timeOfDay(const QString &text)
+{
+    const QTime time = QTime::fromString(text, "HH:mm:ss");
+    return time.isValid() ? time : QTime::fromString(text, "HH:mm");
+}
+
+std::optional<DateAndTime> dateAndTime(const QString &text)
+{
+    const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return std::nullopt;
+    const QDate date = QDate::fromString(parts[0], "yyyy-MM-dd");
+    const QTime time = timeOfDay(parts[1]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateAndTime{date, time};
+}
+
+class Reader {
+public:
+    explicit Reader(const QString &file) : m_file(file) {}
+
+    [[noreturn]] void fail(const YAML::Mark &mark, const QString &message) const
+    {
+        // An empty document has no place of its own: its mistakes are at its start.
+        throw ScenarioError(QString("%1:%2:%3: %4")
+                                .arg(m_file)
+                                .arg(std::max(mark.line, 0) + 1)
+                                .arg(std::max(mark.column, 0) + 1)
+                                .arg(message)
+                                .toStdString());
+    }
+
+    QString text(const YAML::Node &node, const char *what) const
+    {
+        if (!node.IsScalar())
+            fail(node.Mark(), QString("%1 must be a single value").arg(what));
+        return QString::fromStdString(node.Scalar());
+    }
+
+    QStringList list(const YAML::Node &node, const char *what) const
+    {
+        if (node.IsScalar())
+            return {text(node, what)};
+        if (!node.IsSequence())
+            fail(node.Mark(), QString("%1 must be a value or a list").arg(what));
+        QStringList items;
+        for (const YAML::Node &item : node)
+            items << text(item, what);
+        return items;
+    }
+
+    NamedValues pairs(const YAML::Node &node, const char *what) const
+    {
+        if (!node.IsMap())
+            fail(node.Mark(), QString("%1 must map names to values, as {name: value}").arg(what));
+        NamedValues values;
+        for (const auto &entry : node)
+            values.append({text(entry.first, what), text(entry.second, what)});
+        return values;
+    }
+
+    // The keys of a map, each checked against the allowed ones.
+    void onlyKeys(const YAML::Node &map, const QStringList &allowed, const char *what) const
+    {
+        for (const auto &entry : map) {
+            const QString key = text(entry.first, what);
+            if (!allowed.contains(key))
+                fail(entry.first.Mark(),
+                     QString("unknown %1 \"%2\"; expected one of: %3").arg(what, key, allowed.join(", ")));
+        }
+    }
+
+    QString key(const YAML::Node &node) const
+    {
+        const QString name = text(node, "a key").toUpper();
+        if (!keyNames().contains(name))
+            fail(node.Mark(), QString("unknown key \"%1\"; keys are %2").arg(text(node, "a key"),
+                                                                              keyNames().join(", ")));
+        return name;
+    }
+
+    Press press(const YAML::Node &node) const
+    {
+        Press p;
+        if (node.IsScalar()) {
+            p.keys << key(node);
+        } else if (node.IsSequence()) {
+            for (const YAML::Node &k : node)
+                p.keys << key(k);
+        } else {
+            fail(node.Mark(), "press takes a key or a list of keys, as press: ENTER or press: [UP, ENTER]");
+        }
+        return p;
+    }
+
+    Press click(const YAML::Node &node) const
+    {
+        if (!node.IsMap())
+            fail(node.Mark(), "click takes {key: KEY, on: zone|button, double: true|false}");
+        onlyKeys(node, {"key", "keys", "on", "double"}, "click setting");
+        Press p;
+        if (node["key"])
+            p.keys << key(node["key"]);
+        if (node["keys"])
+            p.keys << press(node["keys"]).keys;
+        if (p.keys.isEmpty())
+            fail(node.Mark(), "click needs a key");
+        if (const YAML::Node on = node["on"]) {
+            const QString where = text(on, "on");
+            if (where != "zone" && where != "button")
+                fail(on.Mark(), QString("on must be zone or button, not \"%1\"").arg(where));
+            p.target = where == "button" ? Target::Button : Target::Zone;
+        }
+        if (const YAML::Node twice = node["double"]) {
+            bool value = false;
+            if (!YAML::convert<bool>::decode(twice, value))
+                fail(twice.Mark(), "double must be true or false");
+            p.twice = value;
+        }
+        return p;
+    }
+
+    Wait wait(const YAML::Node &node) const
+    {
+        const QString given = text(node, "wait").trimmed();
+        Wait w;
+        if (given.startsWith("until ")) {
+            const QString at = given.mid(6).trimmed();
+            const QTime time = timeOfDay(at);
+            if (const std::optional<DateAndTime> d = dateAndTime(at)) {
+                w.untilDate = d->date;
+                w.untilTime = d->time;
+            } else if (time.isValid()) {
+                w.untilTime = time;
+            } else {
+                fail(node.Mark(), QString("\"%1\" is not a time (hh:mm:ss) or a date and time "
+                                          "(yyyy-mm-dd hh:mm:ss)").arg(at));
+            }
+            return w;
+        }
+        const std::optional<qint64> ms = parseDuration(given);
+        if (!ms)
+            fail(node.Mark(), QString("\"%1\" is not a duration such as 90s, 5m, 2h or 3d, "
+                                      "nor \"until hh:mm:ss\"").arg(given));
+        w.ms = *ms;
+        return w;
+    }
+
+    Expect expect(const YAML::Node &node) const
+    {
+        if (!node.IsMap())
+            fail(node.Mark(), "expect takes a map, as {state: tsClock, display: tdClock}");
+        onlyKeys(node, {"state", "display", "caption", "shown", "hidden", "font", "background", "saved"},
+                 "expectation");
+        Expect e;
+        if (node["state"])
+            e.state = text(node["state"], "state");
+        if (node["display"])
+            e.display = text(node["display"], "display");
+        if (node["caption"])
+            e.captions = pairs(node["caption"], "caption");
+        if (node["shown"])
+            e.shown = list(node["shown"], "shown");
+        if (node["hidden"])
+            e.hidden = list(node["hidden"], "hidden");
+        if (node["font"])
+            e.fonts = pairs(node["font"], "font");
+        if (node["background"])
+            e.backgrounds = pairs(node["background"], "background");
+        if (node["saved"])
+            e.saved = pairs(node["saved"], "saved");
+        return e;
+    }
+
+    Screenshot screenshot(const YAML::Node &node) const
+    {
+        Screenshot s;
+        if (node.IsMap()) {
+            onlyKeys(node, {"screen", "window"}, "screenshot kind");
+            if (node.size() != 1)
+                fail(node.Mark(), "screenshot takes one of {screen: NAME} or {window: NAME}");
+            s.window = bool(node["window"]);
+            s.name = text(s.window ? node["window"] : node["screen"], "screenshot");
+        } else {
+            s.name = text(node, "screenshot");
+        }
+        static const QRegularExpression plain("^[A-Za-z0-9_.-]+$");
+        if (!plain.match(s.name).hasMatch() || s.name.startsWith('.'))
+            fail(node.Mark(), QString("screenshot name \"%1\" may hold only letters, digits, '-', '_' and '.'")
+                                  .arg(s.name));
+        return s;
+    }
+
+    Step step(const YAML::Node &node) const
+    {
+        if (!node.IsMap() || node.size() != 1)
+            fail(node.Mark(), "each step is one of press, click, wait, expect, screenshot");
+        const auto entry = *node.begin();
+        const QString kind = text(entry.first, "step");
+        Step s;
+        s.line = int(node.Mark().line) + 1;
+        s.column = int(node.Mark().column) + 1;
+        const YAML::Node &value = entry.second;
+        if (kind == "press")
+            s.what = press(value);
+        else if (kind == "click")
+            s.what = click(value);
+        else if (kind == "wait")
+            s.what = wait(value);
+        else if (kind == "expect")
+            s.what = expect(value);
+        else if (kind == "screenshot")
+            s.what = screenshot(value);
+        else
+            fail(entry.first.Mark(),
+                 QString("unknown step \"%1\"; steps are press, click, wait, expect, screenshot").arg(kind));
+        return s;
+    }
+
+    Scenario scenario(const YAML::Node &root) const
+    {
+        if (!root.IsMap())
+            fail(root.Mark(), "a scenario is a map with name, start and steps");
+        onlyKeys(root, {"name", "start", "timezone", "locale", "preferences", "steps"}, "setting");
+        Scenario s;
+        s.file = m_file;
+        for (const char *required : {"name", "start", "steps"})
+            if (!root[required])
+                fail(root.Mark(), QString("the scenario has no %1").arg(required));
+        s.name = text(root["name"], "name");
+        const std::optional<DateAndTime> start = dateAndTime(text(root["start"], "start"));
+        if (!start)
+            fail(root["start"].Mark(), "start must be a local date and time, as \"2026-12-18 07:29:40\"");
+        s.startDate = start->date;
+        s.startTime = start->time;
+        if (root["timezone"])
+            s.timezone = text(root["timezone"], "timezone").toUtf8();
+        if (root["locale"])
+            s.locale = text(root["locale"], "locale");
+        if (root["preferences"]) {
+            text(root["preferences"], "preferences");   // one value, not a list or a map
+            // Byte for byte: a QString would drop a leading byte-order mark, which the device keeps.
+            s.preferences = QByteArray::fromStdString(root["preferences"].Scalar());
+        }
+        const YAML::Node steps = root["steps"];
+        if (!steps.IsSequence())
+            fail(steps.Mark(), "steps must be a list");
+        for (const YAML::Node &node : steps)
+            s.steps.push_back(step(node));
+        return s;
+    }
+
+private:
+    QString m_file;
+};
+
+} // namespace
+
+std::optional<qint64> parseDuration(const QString &text)
+{
+    static const QRegularExpression whole("^(\\d+(ms|s|m|h|d))+$");
+    static const QRegularExpression part("(\\d+)(ms|s|m|h|d)");
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    static const QHash<QString, qint64> msPerUnit = {
+        {"ms", 1}, {"s", 1000}, {"m", 60 * 1000}, {"h", 3600 * 1000}, {"d", 86400 * 1000}};
+    qint64 ms = 0;
+    for (auto it = part.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ms += m.captured(1).toLongLong() * msPerUnit.value(m.captured(2));
+    }
+    return ms;
+}
+
+Scenario readScenario(const QByteArray &yaml, const QString &fileName)
+{
+    const Reader reader(fileName);
+    YAML::Node root;
+    try {
+        root = YAML::Load(yaml.toStdString());
+    } catch (const YAML::Exception &e) {
+        reader.fail(e.mark, QString::fromStdString(e.msg));
+    }
+    try {
+        return reader.scenario(root);
+    } catch (const YAML::Exception &e) {
+        reader.fail(e.mark, QString::fromStdString(e.msg));
+    }
+}
+
+Scenario readScenarioFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ScenarioError(QString("%1: cannot read: %2").arg(path, file.errorString()).toStdString());
+    return readScenario(file.readAll(), path);
+}
+
+} // namespace studio

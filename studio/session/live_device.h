@@ -1,0 +1,92 @@
+// The device the designer works on: the rig on a workspace's preferences file,
+// its time zone, and every action that moves it, logged and recorded.
+#pragma once
+
+#include "studio/rig/device_rig.h"
+#include "studio/session/coverage.h"
+#include "studio/session/event_log.h"
+#include "studio/session/session_record.h"
+
+#include <QObject>
+#include <memory>
+
+class QWidget;
+
+namespace studio {
+
+class LiveDevice : public QObject {
+    Q_OBJECT
+public:
+    // The front panel is shown in `host`, which must have a layout.
+    explicit LiveDevice(QWidget *host);
+    ~LiveDevice() override;
+
+    // Starts the device on FOLDER/harlonpell.Ini (the folder is made when
+    // missing) at the local time `at` in `zone`. Returns why it cannot, or an empty string.
+    QString open(const QString &folder, const QDateTime &at, const QByteArray &zone);
+    bool isOpen() const { return m_rig != nullptr; }
+    QString folder() const { return m_folder; }
+    QString preferencesPath() const;
+    QByteArray zone() const { return m_zone; }
+
+    DeviceRig &rig() { return *m_rig; }
+    bool on() const { return m_rig && m_rig->on(); }
+    QDateTime now() const { return m_rig->now(); }
+    Pair pair() const { return {m_rig->state(), m_rig->display()}; }
+
+    // Presses a key through its zone, as a click would. Returns why it cannot, or an empty string.
+    QString press(const QString &key, Target target = Target::Zone);
+    // Moves the clock on; every timer event on the way runs, in order.
+    void advance(qint64 ms);
+    // While a press or a move of the clock runs (a volume flash lets waiting
+    // events in), further presses and time wait for it to end.
+    bool busy() const { return m_busy > 0; }
+
+    enum class GoTo { Moved, Restarted, Refused };
+    // Forward in the same zone, the clock moves on; back in time, or into
+    // another zone, the device restarts from its preferences file at that time.
+    GoTo goTo(const QDate &date, const QTime &time, const QByteArray &zone, QString *why = nullptr);
+    // The next event of the timer of an alarm that is on or snoozing, in
+    // milliseconds from now; -1 for none.
+    qint64 msUntilNextAlarm(QString *timer = nullptr) const;
+    // Moves the clock to `leadMs` before that event; false when there is none.
+    bool skipToNextAlarm(qint64 leadMs);
+    // After POWER: a fresh window now, on the file as POWER left it.
+    void switchOn();
+
+    const EventLog &log() const { return m_log; }
+    const SessionRecord &session() const { return m_session; }
+    const Coverage &coverage() const { return m_coverage; }
+    // The session as a scenario that ends as the device is now.
+    Scenario sessionScenario(const QString &name) const;
+
+signals:
+    void changed();                          // time, pair, log or coverage may have moved
+    void restarted();                        // a fresh window and a new session
+    void switchedOff();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void start(const QDateTime &at, const QString &why);
+    void onEvent(const DeviceEvent &event);
+    void checkOff();
+    void settle();
+
+    QWidget *m_host;
+    std::unique_ptr<DeviceRig> m_rig;
+    QString m_folder;
+    QByteArray m_zone;
+    EventLog m_log;
+    SessionRecord m_session;
+    Coverage m_coverage;
+    Pair m_before;                           // the pair before the event being handled
+    QDateTime m_inputAt;                     // when the last click or key reached the front panel
+    bool m_wasOn = false;
+    int m_busy = 0;
+    qint64 m_owedMs = 0;                     // time that passed while busy
+    std::vector<QString> m_waitingKeys;      // keys pressed while busy, pressed on their zones after
+};
+
+} // namespace studio
