@@ -78,6 +78,13 @@ void FakeClock::advance(qint64 ms)
     m_steady = target - m_suspended;
 }
 
+void FakeClock::setReading(const Reading &r)
+{
+    m_steady = r.steady;
+    m_suspended = r.suspended;
+    m_wallOffset = r.wallOffset;
+}
+
 void FakeClock::suspend(qint64 ms)
 {
     m_suspended += ms > 0 ? ms : 0;

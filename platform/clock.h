@@ -55,6 +55,14 @@ public:
     // each timer that fell due fires once, as the event loop's first pass.
     void suspend(qint64 ms);
 
+    // The clock's reading as a whole, put back by a host that returns a
+    // window to an earlier moment; timers keep their own schedules.
+    struct Reading {
+        qint64 steady = 0, suspended = 0, wallOffset = 0;
+    };
+    Reading reading() const { return {m_steady, m_suspended, m_wallOffset}; }
+    void setReading(const Reading &r);
+
 private:
     QDateTime m_start;
     QObject m_context;                       // drops queued firings when the clock goes

@@ -24,6 +24,7 @@ protected:
     void visibilityChanged();                // call after QWidget::setVisible
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     QWidget *m_self;
     Align m_align = Align::None;
 };

@@ -31,6 +31,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     JpegImage *m_picture = nullptr;
     QImage m_scaled;
     bool m_pressed = false;

@@ -36,6 +36,7 @@ protected:
     void changeEvent(QEvent *) override;     // a new font re-measures the text
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     void adjustSize();
 
     QString m_caption;

@@ -28,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     Colour m_colour;
     bool m_bevel;
 };

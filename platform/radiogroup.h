@@ -40,6 +40,7 @@ protected:
     void focusOutEvent(QFocusEvent *) override;
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     friend class RadioItem;
     void repaintItems();
     QString m_caption;

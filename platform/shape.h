@@ -17,6 +17,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    friend class FormState;                  // keeps and puts back what the element shows
     Kind m_kind;
     Colour m_brush;
 };

@@ -39,6 +39,17 @@ void Timer::setInterval(quint32 ms)
     restart();
 }
 
+void Timer::setSchedule(const Schedule &s)
+{
+    m_enabled = s.enabled;
+    m_interval = s.interval;
+    m_dueAt = s.dueAt;
+    if (m_dueAt < 0)
+        m_wait.stop();
+    else
+        waitForDue();
+}
+
 void Timer::restart()
 {
     if (!m_enabled || m_interval == 0) {

@@ -36,6 +36,15 @@ public:
 
     // Boot-time clock time (Clock::bootTimeMs) of the next event, or -1 when none is pending.
     qint64 dueAt() const { return m_dueAt; }
+    // Whether and when it fires next, as a whole: kept and put back by a host
+    // that returns a window to an earlier moment.
+    struct Schedule {
+        bool enabled = true;
+        quint32 interval = 1000;
+        qint64 dueAt = -1;
+    };
+    Schedule schedule() const { return {m_enabled, m_interval, m_dueAt}; }
+    void setSchedule(const Schedule &s);
     // Runs the event if it is due by the boot-time clock; used by FakeClock.
     void fireIfDue();
 

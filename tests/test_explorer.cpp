@@ -85,6 +85,66 @@ private slots:
             QVERIFY2(again.screens.value(p) == defaultMap().screens.value(p), qPrintable(pairName(p)));
     }
 
+    // The walk returns one window to each state it reached instead of building
+    // the window again: a fresh device given the same inputs must show the same.
+    void aFreshDeviceShowsWhatTheWalkFound()
+    {
+        const StateMap &map = defaultMap();
+        QTemporaryDir dir;
+        DeviceRig rig(dir.path());
+        const auto follow = [&](const QStringList &inputs) {
+            rig.start(defaultExploreStart(), std::nullopt);
+            for (const QString &input : inputs)
+                applyMapInput(rig, input);
+            return Pair{rig.state(), rig.display()};
+        };
+        for (Pair p : map.pairs) {
+            QCOMPARE(follow(map.routes.value(p)), p);
+            QVERIFY2(rig.screen() == map.screens.value(p), qPrintable(pairName(p)));
+        }
+        for (const Transition &t : map.transitions) {
+            const std::vector<Pair> targets = map.targets(t.from, t.input);
+            const Pair found = follow(map.routes.value(t.from) + QStringList{t.input});
+            QVERIFY2(std::find(targets.begin(), targets.end(), found) != targets.end(),
+                     qPrintable(pairName(t.from) + " " + t.input + " led to " + pairName(found)));
+        }
+    }
+
+    // Returned to a snapshot, the window shows what it showed then and goes on as it went on then.
+    void aSnapshotReturnsTheWindowToItsMoment()
+    {
+        QTemporaryDir dir;
+        DeviceRig rig(dir.path());
+        rig.start(QDateTime(QDate(2026, 1, 5), QTime(7, 29, 50)),
+                  QByteArray("[Alarm1]\nEnabled=1\nTime=07:30:00\nDays=4\n"));
+        const auto walk = [&] {
+            QList<QImage> screens;
+            // Through alarm 1's page, its day list and time editor back to the
+            // clock, changing nothing; then the alarm rings and is snoozed.
+            for (const char *key : {"UP", "RIGHT", "DOWN", "UP", "RIGHT", "LEFT", "LEFT", "DOWN"}) {
+                rig.press(key, Target::Zone);
+                screens << rig.screen();
+            }
+            rig.advance(15000);
+            screens << rig.screen();
+            rig.press("ENTER", Target::Zone);
+            screens << rig.screen();
+            return screens;
+        };
+        const QImage before = rig.screen();
+        const auto moment = rig.snapshot();
+        const QList<QImage> first = walk();
+        QVERIFY(rig.alarm(1).ringing);
+        rig.restore(*moment);
+        QVERIFY(rig.screen() == before);
+        QCOMPARE(rig.now(), QDateTime(QDate(2026, 1, 5), QTime(7, 29, 50)));
+        QVERIFY(!rig.alarm(1).ringing);
+        const QList<QImage> second = walk();
+        QCOMPARE(second.size(), first.size());
+        for (int i = 0; i < first.size(); ++i)
+            QVERIFY2(second[i] == first[i], qPrintable(QString("screen %1").arg(i)));
+    }
+
     void writesTheStoryboardFolder()
     {
         QTemporaryDir dir;

@@ -1,8 +1,7 @@
-// Breadth-first walk: every state reached is replayed from a fresh start and
-// tried with each input; the first screen of each pair is kept.
+// Breadth-first walk on one window: the device is returned to each state
+// reached and tried with each input; the first screen of each pair is kept.
 #include "studio/explore/explorer.h"
 #include "model/key_availability.h"
-#include "studio/rig/device_rig.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -32,7 +31,9 @@ Node nodeOf(const DeviceRig &rig)
     return {{rig.state(), rig.display()}, a1.enabled, a2.enabled, a1.ringing, a2.ringing};
 }
 
-void apply(DeviceRig &rig, const QString &input)
+} // namespace
+
+void applyMapInput(DeviceRig &rig, const QString &input)
 {
     if (input == "Alarm1Timer")
         rig.jumpTo(rig.alarmTimer(1));
@@ -42,8 +43,6 @@ void apply(DeviceRig &rig, const QString &input)
         rig.press(input, Target::Zone);
 }
 
-} // namespace
-
 QDateTime defaultExploreStart() { return QDateTime(QDate(2026, 1, 5), QTime(7, 29, 0)); }
 
 StateMap explore(const ExploreStart &start)
@@ -51,20 +50,24 @@ StateMap explore(const ExploreStart &start)
     QTemporaryDir work;
     DeviceRig rig(work.path());
     StateMap map;
-    std::map<Node, std::vector<QString>> paths;   // the shortest inputs from the start to each state
+    std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;
+    std::map<Node, QStringList> paths;       // the shortest inputs from the start to each state
     std::deque<Node> queue;
     std::set<Transition> transitions;
 
-    const auto reached = [&](const Node &node, const std::vector<QString> &path) {
+    const auto reached = [&](const Node &node, const QStringList &path) {
         if (!map.contains(node.pair)) {
             map.pairs.push_back(node.pair);
             map.screens[node.pair] = rig.screen();
+            map.routes[node.pair] = path;
             if (!keyAvailability(node.pair.state, node.pair.display))
                 map.errors << QString("%1 was reached (by %2), but the device's model says it cannot be entered")
-                                  .arg(pairName(node.pair), path.empty() ? "starting" : QStringList(path.begin(), path.end()).join(", "));
+                                  .arg(pairName(node.pair), path.empty() ? "starting" : path.join(", "));
         }
-        if (paths.emplace(node, path).second)
+        if (paths.emplace(node, path).second) {
+            snapshots[node] = rig.snapshot();
             queue.push_back(node);
+        }
     };
 
     rig.start(start.at, start.preferences);
@@ -72,17 +75,12 @@ StateMap explore(const ExploreStart &start)
     while (!queue.empty()) {
         const Node node = queue.front();
         queue.pop_front();
-        const std::vector<QString> path = paths[node];
         for (const QString &input : mapInputs()) {
-            rig.start(start.at, start.preferences);
-            for (const QString &step : path)
-                apply(rig, step);
-            apply(rig, input);
+            rig.restore(*snapshots[node]);
+            applyMapInput(rig, input);
             const Node next = nodeOf(rig);
             transitions.insert({node.pair, input, next.pair});
-            std::vector<QString> longer = path;
-            longer.push_back(input);
-            reached(next, longer);
+            reached(next, paths[node] + QStringList{input});
         }
     }
     map.transitions.assign(transitions.begin(), transitions.end());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "studio/explore/state_map.h"
+#include "studio/rig/device_rig.h"
 
 namespace studio {
 
@@ -15,5 +16,9 @@ struct ExploreStart {
 QDateTime defaultExploreStart();
 
 StateMap explore(const ExploreStart &start);
+
+// Gives the device one input of the map: a key's click on its zone, or an
+// alarm timer's next event.
+void applyMapInput(DeviceRig &rig, const QString &input);
 
 } // namespace studio

@@ -54,6 +54,7 @@ struct StateMap {
     std::vector<Pair> pairs;                 // in the order they were first reached
     std::vector<Transition> transitions;     // sorted; a pair may lead to several pairs on one input
     QMap<Pair, QImage> screens;              // the simulated screen when each pair was first reached
+    QMap<Pair, QStringList> routes;          // the inputs that first reached each pair from the start, fewest first
     QStringList errors;                      // pairs reached that the device's model says cannot be entered
 
     bool contains(Pair p) const;

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "platform/form_state.h"
 #include "studio/rig/keys.h"
 
 #include <QApplication>
@@ -156,6 +157,52 @@ void DeviceRig::jumpTo(platform::Timer *timer)
     timer->fireIfDue();
     m_clock->fireDueTimers();
     dropWindowIfClosed();
+}
+
+struct DeviceRig::Snapshot {
+    const TfrmMain *form;
+    platform::FormState elements;
+    TState state;
+    TDisplay display;
+    std::uint16_t sleepTime, snoozeDelay, volume, brightness, currentPreset, sleepTickCount;
+    TAlarm alarm1, alarm2;
+    TDateTime savedAlarmTime;
+    std::vector<std::pair<platform::Timer *, platform::Timer::Schedule>> timers;
+    platform::FakeClock::Reading clock;
+};
+
+std::shared_ptr<const DeviceRig::Snapshot> DeviceRig::snapshot() const
+{
+    const TfrmMain &f = *m_form;
+    auto s = std::make_shared<Snapshot>(Snapshot{
+        &f, platform::FormState::capture(m_form.get()), f.State, f.Display, f.SleepTime, f.SnoozeDelay, f.Volume,
+        f.Brightness, f.CurrentPreset, m_context->SleepTickCount, f.Alarm1, f.Alarm2, f.SavedAlarmTime, {},
+        m_clock->reading()});
+    for (platform::Timer *t : m_form->findChildren<platform::Timer *>())
+        s->timers.emplace_back(t, t->schedule());
+    return s;
+}
+
+void DeviceRig::restore(const Snapshot &s)
+{
+    if (m_form.get() != s.form)
+        throw std::logic_error("a snapshot returns only the window it was taken of");
+    TfrmMain &f = *m_form;
+    f.State = s.state;
+    f.Display = s.display;
+    f.SleepTime = s.sleepTime;
+    f.SnoozeDelay = s.snoozeDelay;
+    f.Volume = s.volume;
+    f.Brightness = s.brightness;
+    f.CurrentPreset = s.currentPreset;
+    m_context->SleepTickCount = s.sleepTickCount;
+    f.Alarm1 = s.alarm1;
+    f.Alarm2 = s.alarm2;
+    f.SavedAlarmTime = s.savedAlarmTime;
+    m_clock->setReading(s.clock);
+    for (const auto &[timer, schedule] : s.timers)
+        timer->setSchedule(schedule);
+    s.elements.restore();
 }
 
 QImage DeviceRig::screen() const

@@ -73,6 +73,13 @@ public:
     // timers then catch up with one event each, as after a busy spell.
     void jumpTo(platform::Timer *timer);
 
+    // The device as it is now, and the same window put back there later: its
+    // elements, the controller's values, its timers and the clock. Returning
+    // costs a fraction of building the window and replaying the keys again.
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot() const;
+    void restore(const Snapshot &snapshot);
+
     QImage screen() const;                   // the simulated screen, 481 x 329
     QImage window() const;                   // the whole front panel
 
