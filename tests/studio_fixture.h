@@ -52,9 +52,11 @@ struct StudioFixture {
     std::vector<ManualTicker *> tickers;     // the pace, then the key repeat
     std::unique_ptr<studio::StudioWindow> window;
 
-    // A workspace holding `ini` (none when null), the clock at `start` in `zone`.
+    // A workspace holding `ini` (none when null), the clock at `start` in `zone`; the
+    // map drawn from `storyboard`, or explored by the window itself when `explore`.
     StudioFixture(const QDateTime &start, const QByteArray &zone, const QByteArray &ini = QByteArray(),
-                  const QString &storyboard = QString())
+                  const QString &storyboard = QString(), bool explore = false)
+        : explore(explore)
     {
         if (!ini.isNull()) {
             QDir().mkpath(workspace());
@@ -73,6 +75,7 @@ struct StudioFixture {
         options.workspace = workspace();
         options.settingsFile = dir.path() + "/studio.conf";
         options.storyboard = storyboard;
+        options.makeStoryboard = explore;
         options.start = start;
         options.zone = zone;
         options.makeTicker = [this] {
@@ -86,6 +89,7 @@ struct StudioFixture {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    bool explore = false;
     QString workspace() const { return dir.path() + "/workspace"; }
     QString iniPath() const { return workspace() + "/harlonpell.Ini"; }
     ManualTicker &pace() { return *tickers.at(0); }

@@ -53,6 +53,7 @@ private slots:
     void powerSwitchesOffAndOn_data();
     void powerSwitchesOffAndOn();
     void liveMapFollowsTheSession();
+    void theWindowExploresEveryScreenItself();
     void screenshotsGoToTheFolderPickedOnce();
     void settingsStayTheStudios();
 };
@@ -337,6 +338,22 @@ void TestStudioWindow::liveMapFollowsTheSession()
                  qPrintable(box->toolTip()));
     }
     QCOMPARE(boxes, 3);
+}
+
+// No storyboard given: the window explores the device in its own process once it
+// is up, in UTC, and the live device goes on in its own zone.
+void TestStudioWindow::theWindowExploresEveryScreenItself()
+{
+    const QDateTime start = at(2026, 1, 5, 10, 0);
+    StudioFixture studio(start, "Pacific/Auckland", QByteArray(), QString(), true);
+    MapPanel *panel = studio.window->mapPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->view()->loaded(), 60000);
+    QVERIFY2(panel->count().startsWith("Visited 1 of 18 screens and 0 of 164 transitions"), qPrintable(panel->count()));
+    QCOMPARE(panel->view()->current(), QString("tsClock-tdClock"));
+    QCOMPARE(studio.device().now(), start);
+    QCOMPARE(studio.device().zone(), QByteArray("Pacific/Auckland"));
+    studio.type({Qt::Key_Up});
+    QCOMPARE(panel->view()->current(), QString("tsClockAlarm1-tdAlarm"));
 }
 
 void TestStudioWindow::screenshotsGoToTheFolderPickedOnce()

@@ -24,11 +24,7 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
   done
   [ -n "${window:-}" ] || { echo "the studio window did not appear" >&2; kill $app; exit 1; }
   xdotool windowfocus --sync "$window"
-  # The state map is drawn once the storyboard is in the cache.
-  for _ in $(seq 600); do
-    ls -d "$XDG_CACHE_HOME"/harlonpell-studio/storyboard-* 2>/dev/null | grep -qv "\.part$" && break
-    sleep 0.1
-  done
+  # The state map is explored and drawn within a second of the window.
   sleep 1
   # Round the settings menu, into the radio and back, before alarm 1 rings at 07:30.
   xdotool key Up sleep 0.3 key Up sleep 0.3 key Up sleep 0.3 key Up sleep 0.3 key Right sleep 0.3 key BackSpace

@@ -1,8 +1,8 @@
-// The map panel's wiring: the cache makes the storyboard, the view draws it, the buttons zoom it,
+// The map panel's wiring: the live storyboard explores every screen, the view draws it, the buttons zoom it,
 // the count says what is left.
 #include "studio/ui/map_panel.h"
 #include "studio/session/live_device.h"
-#include "studio/session/storyboard_cache.h"
+#include "studio/session/live_storyboard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -67,13 +67,13 @@ void MapPanel::load(const QString &folder)
         draw(folder);
         return;
     }
-    if (!m_cache) {
-        m_cache = new StoryboardCache(this);
-        connect(m_cache, &StoryboardCache::ready, this, &MapPanel::draw);
-        connect(m_cache, &StoryboardCache::failed, m_count, &QLabel::setText);
+    if (!m_storyboard) {
+        m_storyboard = new LiveStoryboard(this);
+        connect(m_storyboard, &LiveStoryboard::ready, this, &MapPanel::draw);
+        connect(m_storyboard, &LiveStoryboard::failed, m_count, &QLabel::setText);
     }
-    m_count->setText("Drawing every screen for the state map: once for each build, in the background…");
-    m_cache->request();
+    m_count->setText("Drawing every screen for the state map…");
+    m_storyboard->request();
 }
 
 void MapPanel::draw(const QString &folder)

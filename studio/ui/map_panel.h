@@ -11,14 +11,14 @@ class QLabel;
 namespace studio {
 
 class LiveDevice;
-class StoryboardCache;
+class LiveStoryboard;
 
 class MapPanel : public QWidget {
     Q_OBJECT
 public:
     MapPanel(LiveDevice &device, QWidget *parent = nullptr);
 
-    // Draws the storyboard in `folder`; with none, this build's cached one, made when missing.
+    // Draws the storyboard in `folder`; with none, the device's own, explored in this process.
     void load(const QString &folder = QString());
     // Follows the device: call after it changed.
     void refresh();
@@ -37,7 +37,7 @@ private:
     QLabel *m_count;
     QLabel *m_zoom;
     QList<QAction *> m_zoomActions;
-    StoryboardCache *m_cache = nullptr;
+    LiveStoryboard *m_storyboard = nullptr;
     int m_revision = -1;
     QString m_current;
 };

@@ -26,7 +26,7 @@ struct StudioOptions {
     QString workspace;                       // empty: the last one opened, else the default one
     QString settingsFile;                    // empty: the usual per-user settings
     QString storyboard;                      // a storyboard folder for the map
-    bool makeStoryboard = false;             // without one: this build's, made by `explore` in a child process
+    bool makeStoryboard = false;             // without one: every screen explored in this process
     QDateTime start;                         // the virtual clock's first local time; invalid: now
     QByteArray zone;                         // empty: the system's time zone
     std::function<std::unique_ptr<Ticker>()> makeTicker;   // empty: real tickers

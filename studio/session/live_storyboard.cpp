@@ -1,0 +1,52 @@
+// Making the live storyboard: the walk runs in UTC with the C locale, as the
+// explore command draws it, whatever the studio's own zone and locale are.
+#include "studio/session/live_storyboard.h"
+
+#include "platform/datetime.h"
+#include "studio/explore/explorer.h"
+#include "studio/explore/storyboard.h"
+
+#include <QLocale>
+#include <QTimer>
+
+namespace studio {
+
+LiveStoryboard::LiveStoryboard(QObject *parent) : QObject(parent) {}
+
+void LiveStoryboard::request()
+{
+    if (m_made) {
+        emit ready(folder());
+        return;
+    }
+    if (m_asked)
+        return;
+    m_asked = true;
+    QTimer::singleShot(0, this, &LiveStoryboard::make);
+}
+
+void LiveStoryboard::make()
+{
+    m_asked = false;
+    if (!m_folder.isValid()) {
+        emit failed("cannot make a folder for the storyboard: " + m_folder.errorString());
+        return;
+    }
+    const QByteArray zone = platform::localTimeZone();
+    const QLocale locale;
+    platform::setLocalTimeZone("UTC");
+    QLocale::setDefault(QLocale::c());
+    const StateMap map = explore({defaultExploreStart(), std::nullopt});
+    platform::restoreLocalTimeZone(zone);
+    QLocale::setDefault(locale);
+
+    const QString problem = writeStoryboard(map, m_folder.path());
+    if (!problem.isEmpty()) {
+        emit failed(problem);
+        return;
+    }
+    m_made = true;
+    emit ready(folder());
+}
+
+} // namespace studio
