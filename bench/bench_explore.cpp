@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     const int runs = qEnvironmentVariableIntValue("BENCH_EXPLORE_RUNS") > 0
                          ? qEnvironmentVariableIntValue("BENCH_EXPLORE_RUNS") : 7;
     const studio::ExploreStart start{studio::defaultExploreStart(), std::nullopt};
-    std::vector<double> walks, writes;
+    std::vector<double> walks, writes, totals;
     studio::StateMap map;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
         t.restart();
         const QString problem = studio::writeStoryboard(map, out.path());
         writes.push_back(t.nsecsElapsed() / 1e6);
+        totals.push_back(walks.back() + writes.back());
         if (!problem.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(problem));
             return 1;
@@ -51,5 +52,6 @@ int main(int argc, char *argv[])
     std::printf("explore: transitions found\t%zu\ttransitions\n", map.transitions.size());
     std::printf("explore: walk over every screen\t%.1f\tms\n", median(walks));
     std::printf("explore: storyboard written\t%.1f\tms\n", median(writes));
+    std::printf("explore: every screen walked and written\t%.1f\tms\t500\n", median(totals));
     return 0;
 }
