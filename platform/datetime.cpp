@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTime>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -72,6 +73,23 @@ int wallOffset(TDateTime t)
 }
 
 } // namespace
+
+std::vector<QDateTime> localReadings(const QDate &date, const QTime &time)
+{
+    // The reading taken as UTC, moved back by each offset in force around it:
+    // a day before and a day after cover any one clock change.
+    const QDateTime asUtc(date, time, Qt::UTC);
+    std::vector<QDateTime> found;
+    for (qint64 side : {-86400, 86400}) {
+        const int offset = asUtc.addSecs(side).toLocalTime().offsetFromUtc();
+        const QDateTime local = asUtc.addSecs(-offset).toLocalTime();
+        if (local.date() == date && local.time() == time &&
+            std::find(found.begin(), found.end(), local) == found.end())
+            found.push_back(local);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 QString twoDigits(int n)
 {

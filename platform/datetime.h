@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 // Whole part: the date; fraction: the time of day (0.5 is 12:00).
 using TDateTime = double;
@@ -50,6 +51,10 @@ QString timeSeparator();                     // regional, e.g. ":" or "."
 bool setLocalTimeZone(const QByteArray &zone);
 // The zone set last, or empty for the system's own.
 QByteArray localTimeZone();
+// The moments at which the local clock reads `time` on `date`, earliest first:
+// none where a clock change skips it, two where one repeats it. Unlike
+// QDateTime(date, time), the answer does not depend on earlier conversions.
+std::vector<QDateTime> localReadings(const QDate &date, const QTime &time);
 // Puts back a zone that localTimeZone() gave, the system's own included.
 void restoreLocalTimeZone(const QByteArray &zone);
 

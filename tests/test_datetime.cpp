@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -161,6 +162,37 @@ private slots:
     void skippedWallTimeMovesForward()
     {
         QCOMPARE(toQDateTime((Mar10 + 19) + at(2, 30)), local(2026, 3, 29, 3, 30));
+    }
+
+    // A reading the clock shows twice has two moments, earliest first, and one it
+    // skips has none, whichever moment was converted before.
+    void localReadingsAroundClockChanges_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::newRow("summer") << QDate(2026, 7, 1) << QTime(2, 30) << QList<int>{7200};
+        QTest::newRow("repeated hour") << QDate(2026, 10, 25) << QTime(2, 30) << QList<int>{7200, 3600};
+        QTest::newRow("skipped hour") << QDate(2026, 3, 29) << QTime(2, 30) << QList<int>{};
+    }
+
+    void localReadingsAroundClockChanges()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(QList<int>, offsets);
+        const QDateTime summer(date, time, QTimeZone(7200)), winter(date, time, QTimeZone(3600));
+        for (const QDateTime &before : {summer, winter}) {
+            (void)before.toLocalTime().offsetFromUtc();
+            (void)QDateTime(date, time).offsetFromUtc();
+            QList<int> found;
+            for (const QDateTime &t : localReadings(date, time)) {
+                QCOMPARE(t.date(), date);
+                QCOMPARE(t.time(), time);
+                found << t.offsetFromUtc();
+            }
+            QCOMPARE(found, offsets);
+        }
     }
 
     void fracKeepsTheSign_data()

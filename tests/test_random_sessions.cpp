@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +49,26 @@ class TestRandomSessions : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void sessionsReplayAsTheyRan();
+    void aStartInTheRepeatedHourReplays();
 };
+
+// Seeds 1076 and 1077: a session in New York goes back into the hour that the
+// change to winter time repeats; its start is saved with its offset and replays
+// there, whatever conversions ran before.
+void TestRandomSessions::aStartInTheRepeatedHourReplays()
+{
+    QTemporaryDir dir;
+    Outcome outcome;
+    recordSessions(2, 1076, dir.path(), outcome);
+    replayAll(HP_STUDIO_BINARY, dir.path() + "/report", outcome);
+    for (const Mismatch &m : outcome.mismatches)
+        qInfo().noquote() << m.report();
+    QVERIFY(outcome.mismatches.empty());
+    const QRegularExpression named(R"(start: "2026-11-01 01:\d\d:\d\d -0[45]:00")");
+    QVERIFY2(std::any_of(outcome.stretches.begin(), outcome.stretches.end(),
+                         [&](const Stretch &s) { return named.match(QString::fromUtf8(s.yaml)).hasMatch(); }),
+             "no saved start in the repeated hour names its offset");
+}
 
 void TestRandomSessions::sessionsReplayAsTheyRan()
 {

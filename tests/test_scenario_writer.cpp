@@ -100,6 +100,12 @@ private slots:
         colon.captions = {{"lblHourMinute", "07:30"}, {"lblDate", "- yes: no #"}};
         names.steps.push_back(step(colon));
         QTest::newRow("names and captions YAML would misread") << names;
+        Scenario twice = base();
+        twice.timezone = "America/New_York";
+        twice.startDate = QDate(2026, 11, 1);
+        twice.startTime = QTime(1, 51, 57);
+        twice.startOffset = -5 * 3600;
+        QTest::newRow("a start the clock reads twice, the second time") << twice;
     }
 
     void readsBackTheSame()
@@ -110,6 +116,7 @@ private slots:
         QCOMPARE(back.name, scenario.name);
         QCOMPARE(back.startDate, scenario.startDate);
         QCOMPARE(back.startTime, scenario.startTime);
+        QCOMPARE(back.startOffset, scenario.startOffset);
         QCOMPARE(back.timezone, scenario.timezone);
         QCOMPARE(back.locale, scenario.locale);
         QCOMPARE(back.preferences.has_value(), scenario.preferences.has_value());

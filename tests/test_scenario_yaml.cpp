@@ -141,6 +141,8 @@ private slots:
         QTest::newRow("missing start") << QByteArray("name: n\nsteps: []\n") << "f.yaml:1:1: the scenario has no start";
         QTest::newRow("bad start") << QByteArray("name: n\nstart: tomorrow\nsteps: []\n")
                                    << "f.yaml:2:8: start must be a local date and time";
+        QTest::newRow("bad start offset") << QByteArray("name: n\nstart: 2026-10-25 02:30:00 +1\nsteps: []\n")
+                                          << "f.yaml:2:8: start must be a local date and time";
         QTest::newRow("unknown setting") << QByteArray("name: n\nstrat: x\n") << "f.yaml:2:1: unknown setting \"strat\"";
         QTest::newRow("not a map") << QByteArray("- press: UP\n") << "f.yaml:1:1: a scenario is a map";
         QTest::newRow("empty file") << QByteArray() << "f.yaml:1:1: a scenario is a map";

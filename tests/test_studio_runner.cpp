@@ -137,6 +137,27 @@ private slots:
         QCOMPARE(run.result.steps[0].at.toString("yyyy-MM-dd HH:mm:ss"), endsAt);
     }
 
+    // 02:30 comes twice when Paris goes back to winter time: without an offset
+    // the first, with one the time it names, whatever ran before.
+    void aStartTheClockReadsTwice_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("the first") << QByteArray("2026-10-25 02:30:00") << 7200;
+        QTest::newRow("named, the second") << QByteArray("2026-10-25 02:30:00 +01:00") << 3600;
+        QTest::newRow("named, the first") << QByteArray("2026-10-25 02:30:00 +02:00") << 7200;
+        QTest::newRow("the first again") << QByteArray("2026-10-25 02:30:00") << 7200;
+    }
+    void aStartTheClockReadsTwice()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(int, offset);
+        Run run("name: n\nstart: \"" + start + "\"\ntimezone: Europe/Paris\nsteps:\n"
+                "  - wait: 1h\n  - expect: {caption: {lblHourMinute: \"" + (offset == 7200 ? "02:30" : "03:30") + "\"}}\n");
+        QCOMPARE(run.result.failure, QString());
+        QCOMPARE(run.result.start.offsetFromUtc(), offset);
+    }
+
     void stepsThatCannotBeDoneFail_data()
     {
         QTest::addColumn<QByteArray>("yaml");
@@ -151,6 +172,10 @@ private slots:
         QTest::newRow("a start the clock skips")
             << QByteArray("name: n\nstart: \"2026-03-29 02:30:00\"\ntimezone: Europe/Paris\nsteps: []\n")
             << "f.yaml:1: the local clock in Europe/Paris never reads 02:30:00: it skips it";
+        QTest::newRow("an offset the clock has not")
+            << QByteArray("name: n\nstart: \"2026-10-25 02:30:00 +03:00\"\ntimezone: Europe/Paris\nsteps: []\n")
+            << "f.yaml:1: the start's offset from UTC is not one the clock in Europe/Paris has then: "
+               "UTC+02:00, UTC+01:00";
         QTest::newRow("unknown zone")
             << QByteArray("name: n\nstart: \"2026-03-29 02:30:00\"\ntimezone: Mars/Olympus\nsteps: []\n")
             << "f.yaml:1: unknown time zone \"Mars/Olympus\"";

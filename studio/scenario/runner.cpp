@@ -5,6 +5,7 @@
 #include "platform/datetime.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -110,11 +111,25 @@ ScenarioResult Runner::run(const Scenario &s)
         return r;
     }
     QLocale::setDefault(locale);
-    r.start = QDateTime(s.startDate, s.startTime);
-    if (!r.start.isValid() || r.start.time() != s.startTime) {
+    const std::vector<QDateTime> readings = platform::localReadings(s.startDate, s.startTime);
+    if (readings.empty()) {
         fail(1, QString("the local clock in %1 never reads %2: it skips it")
                     .arg(QString::fromUtf8(s.timezone), s.startTime.toString()));
         return r;
+    }
+    r.start = readings.front();
+    if (s.startOffset) {
+        const auto given = std::find_if(readings.begin(), readings.end(),
+                                        [&](const QDateTime &t) { return t.offsetFromUtc() == *s.startOffset; });
+        if (given == readings.end()) {
+            QStringList offsets;
+            for (const QDateTime &t : readings)
+                offsets << t.toOffsetFromUtc(t.offsetFromUtc()).timeZoneAbbreviation();
+            fail(1, QString("the start's offset from UTC is not one the clock in %1 has then: %2")
+                        .arg(QString::fromUtf8(s.timezone), offsets.join(", ")));
+            return r;
+        }
+        r.start = *given;
     }
 
     const QString shotDir = m_outDir.isEmpty() ? QString() : m_outDir + "/" + r.folder;

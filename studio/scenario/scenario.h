@@ -60,6 +60,9 @@ struct Scenario {
     QString name;
     QDate startDate;
     QTime startTime;
+    // Seconds east of UTC, given where the clock reads the start twice (the
+    // hour a change to winter time repeats); without, the earlier reading.
+    std::optional<int> startOffset;
     QByteArray timezone = "UTC";
     QString locale = "C";                    // the regional settings the device reads
     std::optional<QByteArray> preferences;   // the preferences file's bytes, when given

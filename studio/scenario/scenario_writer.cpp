@@ -1,5 +1,6 @@
 // Writing scenarios as YAML with yaml-cpp's emitter, so quoting is always right.
 #include "studio/scenario/scenario_yaml.h"
+#include "platform/datetime.h"
 
 #include <QStringDecoder>
 #include <yaml-cpp/yaml.h>
@@ -148,8 +149,12 @@ QByteArray writeScenario(const Scenario &s)
     YAML::Emitter out;
     out << YAML::BeginMap;
     out << YAML::Key << "name" << YAML::Value << str(s.name);
-    out << YAML::Key << "start" << YAML::Value << YAML::DoubleQuoted
-        << str(s.startDate.toString("yyyy-MM-dd ") + s.startTime.toString("HH:mm:ss"));
+    QString start = s.startDate.toString("yyyy-MM-dd ") + s.startTime.toString("HH:mm:ss");
+    if (s.startOffset) {
+        const int minutes = std::abs(*s.startOffset) / 60;
+        start += QString(" %1%2:%3").arg(*s.startOffset < 0 ? '-' : '+').arg(platform::twoDigits(minutes / 60), platform::twoDigits(minutes % 60));
+    }
+    out << YAML::Key << "start" << YAML::Value << YAML::DoubleQuoted << str(start);
     out << YAML::Key << "timezone" << YAML::Value << s.timezone.toStdString();
     if (s.locale != "C")
         out << YAML::Key << "locale" << YAML::Value << str(s.locale);

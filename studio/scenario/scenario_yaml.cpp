@@ -16,7 +16,17 @@ namespace {
 struct DateAndTime {
     QDate date;
     QTime time;
+    std::optional<int> offset;               // seconds east of UTC: "+02:00"
 };
+
+// "+hh:mm" or "-hh:mm".
+std::optional<int> utcOffset(const QString &text)
+{
+    const QTime t = QTime::fromString(text.mid(1), "HH:mm");
+    if ((!text.startsWith('+') && !text.startsWith('-')) || !t.isValid())
+        return std::nullopt;
+    return (text.startsWith('-') ? -1 : 1) * (t.hour() * 3600 + t.minute() * 60);
+}
 
 // "hh:mm:ss" or "hh:mm"; invalid for anything else.
 QTime timeOfDay(const QString &text)
@@ -25,16 +35,18 @@ QTime timeOfDay(const QString &text)
     return time.isValid() ? time : QTime::fromString(text, "HH:mm");
 }
 
-std::optional<DateAndTime> dateAndTime(const QString &text)
+// "yyyy-mm-dd hh:mm:ss", and with `offsetAllowed` an offset from UTC after it.
+std::optional<DateAndTime> dateAndTime(const QString &text, bool offsetAllowed = false)
 {
     const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
-    if (parts.size() != 2)
+    if (parts.size() != 2 && !(offsetAllowed && parts.size() == 3))
         return std::nullopt;
     const QDate date = QDate::fromString(parts[0], "yyyy-MM-dd");
     const QTime time = timeOfDay(parts[1]);
-    if (!date.isValid() || !time.isValid())
+    const std::optional<int> offset = parts.size() == 3 ? utcOffset(parts[2]) : std::nullopt;
+    if (!date.isValid() || !time.isValid() || (parts.size() == 3 && !offset))
         return std::nullopt;
-    return DateAndTime{date, time};
+    return DateAndTime{date, time, offset};
 }
 
 class Reader {
@@ -250,11 +262,13 @@ public:
             if (!root[required])
                 fail(root.Mark(), QString("the scenario has no %1").arg(required));
         s.name = text(root["name"], "name");
-        const std::optional<DateAndTime> start = dateAndTime(text(root["start"], "start"));
+        const std::optional<DateAndTime> start = dateAndTime(text(root["start"], "start"), true);
         if (!start)
-            fail(root["start"].Mark(), "start must be a local date and time, as \"2026-12-18 07:29:40\"");
+            fail(root["start"].Mark(), "start must be a local date and time, as \"2026-12-18 07:29:40\", "
+                                       "with its offset from UTC where the clock reads it twice (\"+02:00\")");
         s.startDate = start->date;
         s.startTime = start->time;
+        s.startOffset = start->offset;
         if (root["timezone"])
             s.timezone = text(root["timezone"], "timezone").toUtf8();
         if (root["locale"])

@@ -18,6 +18,14 @@ namespace studio {
 
 namespace {
 
+// A reading the clock shows twice (the hour a change to winter time repeats)
+// means its first time, whatever conversions ran before in this process.
+QDateTime earliestReading(const QDate &date, const QTime &time)
+{
+    const std::vector<QDateTime> readings = platform::localReadings(date, time);
+    return readings.empty() ? QDateTime(date, time) : readings.front();
+}
+
 std::optional<QByteArray> fileBytes(const QString &path)
 {
     QFile file(path);
@@ -72,7 +80,7 @@ QString LiveDevice::open(const QString &folder, const QDateTime &at, const QByte
     m_folder = absolute;
     m_rig = std::make_unique<DeviceRig>(absolute, m_host);
     m_rig->onEvent = [this](const DeviceEvent &e) { onEvent(e); };
-    start(QDateTime(at.date(), at.time()), "Opened " + preferencesPath());
+    start(earliestReading(at.date(), at.time()), "Opened " + preferencesPath());
     return {};
 }
 
@@ -156,7 +164,7 @@ LiveDevice::GoTo LiveDevice::goTo(const QDate &date, const QTime &time, const QB
         return refuse(QString("the local clock in %1 never reads %2 on %3: it skips it")
                           .arg(QString::fromUtf8(zone), time.toString("HH:mm:ss"), date.toString("yyyy-MM-dd")));
     if (zone == m_zone) {
-        const qint64 ahead = m_rig->now().msecsTo(QDateTime(date, time));
+        const qint64 ahead = m_rig->now().msecsTo(earliestReading(date, time));
         if (ahead >= 0) {
             advance(ahead);
             return GoTo::Moved;
@@ -165,9 +173,10 @@ LiveDevice::GoTo LiveDevice::goTo(const QDate &date, const QTime &time, const QB
         platform::setLocalTimeZone(zone);
         m_zone = zone;
     }
-    start(QDateTime(date, time), QString("Restarted from %1 at %2 %3")
-                                     .arg(QFileInfo(preferencesPath()).fileName(),
-                                          QDateTime(date, time).toString("yyyy-MM-dd HH:mm:ss"), QString::fromUtf8(zone)));
+    start(earliestReading(date, time), QString("Restarted from %1 at %2 %3")
+                                           .arg(QFileInfo(preferencesPath()).fileName(),
+                                                QDateTime(date, time).toString("yyyy-MM-dd HH:mm:ss"),
+                                                QString::fromUtf8(zone)));
     return GoTo::Restarted;
 }
 

@@ -1,5 +1,6 @@
 // A session turned into scenario steps: waits measured between presses, then an expectation.
 #include "studio/session/session_record.h"
+#include "platform/datetime.h"
 #include "platform/inidocument.h"
 
 #include <QFile>
@@ -28,6 +29,7 @@ void SessionRecord::begin(const QDateTime &start, const QByteArray &zone, const 
                           const std::optional<QByteArray> &preferences)
 {
     m_start = start;
+    m_startReadTwice = platform::localReadings(start.date(), start.time()).size() > 1;
     m_zone = zone;
     m_locale = locale;
     m_preferences = preferences;
@@ -42,6 +44,8 @@ Scenario SessionRecord::toScenario(const QString &name, const QDateTime &now,
     s.name = name;
     s.startDate = m_start.date();
     s.startTime = m_start.time();
+    if (m_startReadTwice)
+        s.startOffset = m_start.offsetFromUtc();
     s.timezone = m_zone;
     s.locale = m_locale;
     s.preferences = m_preferences;

@@ -35,6 +35,7 @@ public:
 
 private:
     QDateTime m_start;
+    bool m_startReadTwice = false;           // the clock read the start twice: the scenario names which
     QByteArray m_zone;
     QString m_locale;
     std::optional<QByteArray> m_preferences;
