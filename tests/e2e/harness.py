@@ -63,12 +63,17 @@ class XProgram:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def screenshot(self):
-        """The window's client area as a PIL image."""
+        """The window's client area as a PIL image, once it has painted: a window
+        just mapped on a busy machine may still be one flat colour."""
         from PIL import Image
         path = os.path.join(self.folder, "shot.png")
-        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
-        with Image.open(path) as image:
-            return image.convert("RGB")
+
+        def painted():
+            subprocess.run(["import", "-window", self.window, path], env=self.env, check=True)
+            with Image.open(path) as image:
+                shot = image.convert("RGB")
+            return shot if shot.getcolors(1) is None else None
+        return wait_for(painted, what="the window painted")
 
 
 class Program(XProgram):
