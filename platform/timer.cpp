@@ -45,7 +45,7 @@ void Timer::setSchedule(const Schedule &s)
     m_interval = s.interval;
     m_dueAt = s.dueAt;
     if (m_dueAt < 0)
-        m_wait.stop();
+        stop();
     else
         waitForDue();
 }

@@ -2,7 +2,7 @@
 // explore command draws it, whatever the studio's own zone and locale are.
 #include "studio/session/live_storyboard.h"
 
-#include "platform/datetime.h"
+#include "platform/context.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/storyboard.h"
 
@@ -32,13 +32,14 @@ void LiveStoryboard::make()
         emit failed("cannot make a folder for the storyboard: " + m_folder.errorString());
         return;
     }
-    const QByteArray zone = platform::localTimeZone();
-    const QLocale locale;
-    platform::setLocalTimeZone("UTC");
-    QLocale::setDefault(QLocale::c());
-    const StateMap map = explore({defaultExploreStart(), std::nullopt});
-    platform::restoreLocalTimeZone(zone);
-    QLocale::setDefault(locale);
+    platform::Context utc;
+    utc.timeZone = "UTC";
+    utc.locale = QLocale::c();
+    StateMap map;
+    {
+        const platform::Context::Scope scope(utc);
+        map = explore({defaultExploreStart(), std::nullopt});
+    }
 
     const QString problem = writeStoryboard(map, m_folder.path());
     if (!problem.isEmpty()) {
