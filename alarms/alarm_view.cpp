@@ -1,6 +1,5 @@
 // The alarm subsystem's one drawing operation: top-line indicators and the settings page.
 #include "app/TfrmMain.h"
-#include "platform/colors.h"
 #include "platform/datetime.h"
 
 using namespace platform;
@@ -11,7 +10,7 @@ void TfrmMain::UpdateAlarmView(TAlarmViewCommand command, std::uint8_t days)
     case avTopLine1:
     case avTopLine2: {
         const bool first = command == avTopLine1;
-        const QColor colour = alarmColour((first ? Alarm1 : Alarm2).Enabled, days);
+        const Colour colour = alarmColour(colours(), (first ? Alarm1 : Alarm2).Enabled, days);
         Label *const indicator1[] = {lblAlarm1, lblTimeAlarm1, lblSnoozeAlarm1};
         Label *const indicator2[] = {lblAlarm2, lblTimeAlarm2, lblSnoozeAlarm2};
         for (Label *l : first ? indicator1 : indicator2)
@@ -21,26 +20,26 @@ void TfrmMain::UpdateAlarmView(TAlarmViewCommand command, std::uint8_t days)
     case avPage1:
     case avPage2: {
         const TAlarm &a = command == avPage1 ? Alarm1 : Alarm2;
-        lblAlarmAlarm->setCaption(command == avPage1 ? "@larm 1" : "@larm 2");
+        lblAlarmAlarm->setCaption(text(command == avPage1 ? DeviceText::AlarmTitle1 : DeviceText::AlarmTitle2));
         lblAlarmTime->setCaption(formatDateTime("hh:nn", a.Time));
         lblAlarmHour->setCaption(formatDateTime("hh", a.Time));
         lblAlarmMin->setCaption(formatDateTime("nn", a.Time));
-        lblAlarmONOFF->setCaption(a.Enabled ? "==> OFF" : "==> ON");
-        lblAlarmONOFF->setFontColour(a.Enabled ? clRed : clLime);
-        lblAlarmAlarm->setFontColour(alarmColour(a.Enabled, days));
-        lblAlarmTime->setFontColour(alarmColour(a.Enabled, days));
+        lblAlarmONOFF->setCaption(text(a.Enabled ? DeviceText::SwitchOff : DeviceText::SwitchOn));
+        lblAlarmONOFF->setFontColour(a.Enabled ? colours().switchOff : colours().switchOn);
+        lblAlarmAlarm->setFontColour(alarmColour(colours(), a.Enabled, days));
+        lblAlarmTime->setFontColour(alarmColour(colours(), a.Enabled, days));
         break;
     }
     case avDaysColour:
-        rgAlarmDays->setFontColour(alarmDayColour(days));
+        rgAlarmDays->setFontColour(alarmDayColour(colours(), days));
         break;
     case avEditHour:
     case avEditMinute: {
         const bool hour = command == avEditHour;
-        lblAlarmHour->setBackground(hour ? clNavy : clBlack);
-        lblAlarmMin->setBackground(hour ? clBlack : clNavy);
+        lblAlarmHour->setBackground(hour ? colours().fieldEdited : colours().fieldIdle);
+        lblAlarmMin->setBackground(hour ? colours().fieldIdle : colours().fieldEdited);
         for (Label *l : {lblAlarmHour, lblAlarmSep, lblAlarmMin})
-            l->setFontColour(alarmDayColour(days));
+            l->setFontColour(alarmDayColour(colours(), days));
         break;
     }
     case avToggleBrightness:

@@ -67,7 +67,7 @@ void TfrmMain::StartAlarm(std::uint16_t n)
     State = tsClockRadioAlarm;
     Display = tdClockRadio;
     snoozeLabel(n)->hide();
-    lblPreset->setCaption(n == 1 ? "Preset: AL-1" : "Preset: AL-2");
+    lblPreset->setCaption(text(n == 1 ? DeviceText::PresetAlarm1 : DeviceText::PresetAlarm2));
     lblTimeLeft->hide();
     pnRightInfos->show();
     alarm(n).Ringing = true;

@@ -5,6 +5,7 @@
 #include "app/device_context.h"
 #include "controller/key_table.h"
 #include "model/device.h"
+#include "model/texts.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/inifile.h"
@@ -15,6 +16,7 @@
 #include "platform/radiogroup.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 #include <QWidget>
 #include <memory>
@@ -43,7 +45,8 @@ public:
     platform::RadioGroup *rgStates, *rgDisplays;
     platform::Timer *tmMain, *Alarm1Timer, *Alarm2Timer;
 
-    // The clock page (frontpanel/clock_page.cpp).
+    // The screen pages, built from the context's design (frontpanel/screen_pages.cpp).
+    // The clock page.
     platform::Label *lblHourMinute, *lblSecond;
     platform::Panel *pnTopLine;
     platform::Label *lblAlarm1, *lblAlarm2, *lblSD, *lblWifi, *lblVolume;
@@ -53,13 +56,13 @@ public:
     platform::Panel *pnRightInfos;
     platform::Label *lblRadioStation, *lblPreset, *lblTimeLeft;
 
-    // The settings page (frontpanel/alarm_page.cpp).
+    // The settings page.
     platform::Label *lblAlarmAlarm, *lblAlarmTime, *lblAlarmONOFF;
     platform::Label *lblAlarmHour, *lblAlarmMin, *lblAlarmSep;
     platform::Label *lblDisplay, *lblBrightness;
     platform::RadioGroup *rgAlarmDays;
 
-    // The weather page (frontpanel/weather_page.cpp).
+    // The weather page.
     platform::Shape *Shape1, *Shape2, *Shape3;
     platform::Label *Label1, *Label2, *lblWeatherDate, *Label3, *lblWeatherNextDays;
     platform::Image *imgSatView;
@@ -172,6 +175,8 @@ private:
 
     // Building the window (frontpanel/).
     void createInstruments();
+    // The elements that lie on `page`, or the pages themselves when it is empty.
+    void createScreenElements(const QString &page);
     void createClockPage();
     void createAlarmPage();
     void createWeatherPage();
@@ -186,6 +191,10 @@ private:
     platform::Timer *alarmTimer(std::uint16_t n) const { return n == 1 ? Alarm1Timer : Alarm2Timer; }
     platform::Label *snoozeLabel(std::uint16_t n) const { return n == 1 ? lblSnoozeAlarm1 : lblSnoozeAlarm2; }
     static TAlarmViewCommand topLineCommand(std::uint16_t n) { return n == 1 ? avTopLine1 : avTopLine2; }
+
+    // The design's wording of a text, and its colours.
+    static QString text(const char *source) { return platform::translated(DeviceTextContext, source); }
+    const DeviceColours &colours() const { return context.design().colours; }
 
     DeviceContext &context;
     QScrollArea *scroller = nullptr;

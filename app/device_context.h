@@ -1,14 +1,31 @@
 // A device's context: the platform's, and the values the device keeps for the whole run of the program.
 #pragma once
 
+#include "model/design.h"
 #include "platform/context.h"
 
 #include <cstdint>
+#include <memory>
+
+class DesignTranslator;
 
 // One for each start of the program: `harlonpell` builds one, a host as many
 // as it starts devices. Nothing in it outlives the start it stands for.
 struct DeviceContext : platform::Context {
+    DeviceContext();
+    ~DeviceContext() override;
+
     // Ticks counted in the sleep timer since its last count-down step; never
     // reset on entering or leaving the sleep timer, 0 when the program starts.
     std::uint16_t SleepTickCount = 0;
+
+    // The look, colours and wording the window is built with and shows: the
+    // built-in design unless a host gives another before building the window.
+    // Its texts become the context's translator.
+    void setDesign(const Design &design);
+    const Design &design() const { return m_design ? *m_design : builtInDesign(); }
+
+private:
+    std::unique_ptr<const Design> m_design;
+    std::unique_ptr<DesignTranslator> m_translator;
 };

@@ -124,4 +124,4 @@ void TfrmMain::brightnessDown()
     showBrightness();
 }
 
-void TfrmMain::showBrightness() { lblBrightnessControl->setCaption(QString("Light: %1").arg(Brightness)); }
+void TfrmMain::showBrightness() { lblBrightnessControl->setCaption(text(DeviceText::Light).arg(Brightness)); }

@@ -58,7 +58,7 @@ void TfrmMain::volumeDown()
 
 void TfrmMain::showVolume()
 {
-    lblVolume->setCaption(QString("Vol: %1").arg(Volume));
+    lblVolume->setCaption(text(DeviceText::Volume).arg(Volume));
     lblVolumeControl->setCaption(lblVolume->caption());
 }
 
@@ -97,7 +97,7 @@ void TfrmMain::presetDown()
     showPreset();
 }
 
-void TfrmMain::showPreset() { lblPreset->setCaption(QString("Preset: %1").arg(CurrentPreset)); }
+void TfrmMain::showPreset() { lblPreset->setCaption(text(DeviceText::Preset).arg(CurrentPreset)); }
 
 void TfrmMain::enterRadio()
 {
@@ -112,8 +112,8 @@ void TfrmMain::enterSleepTimer()
 {
     State = tsClockRadioSleeptimer;
     Display = tdClockRadio;
-    lblPreset->setCaption("Preset: SL");
-    lblTimeLeft->setCaption(QString("Time left: %1'").arg(SleepTime));
+    lblPreset->setCaption(text(DeviceText::PresetSleep));
+    lblTimeLeft->setCaption(text(DeviceText::TimeLeft).arg(SleepTime));
     lblTimeLeft->show();
     pnRightInfos->show();
 }

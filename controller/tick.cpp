@@ -34,7 +34,7 @@ void TfrmMain::tmMainTimer()
     SleepTickCount = 0;
     --SleepTime;
     if (SleepTime != 0)
-        lblTimeLeft->setCaption(QString("Time left: %1'").arg(SleepTime));
+        lblTimeLeft->setCaption(text(DeviceText::TimeLeft).arg(SleepTime));
     else
         btnRETURN->performClick();
 }

@@ -21,13 +21,6 @@ std::array<const RemoteKeyRow *, 8> inStackingOrder(int RemoteKeyRow::*stacking)
     return rows;
 }
 
-Panel *page(QWidget *parent, const char *name, int left, const Colour &colour, bool shown)
-{
-    auto *p = new Panel(parent, name, QRect(left, 264, 481, 329), colour, true);
-    p->setVisible(shown);
-    return p;
-}
-
 Label *readOut(QWidget *parent, const char *name, int top, const QString &caption,
                const Colour &fontColour, const Colour &background)
 {
@@ -51,11 +44,7 @@ void TfrmMain::createInstruments()
     lblVolumeControl = readOut(client, "lblVolumeControl", 190, "Vol: 100", clRed, clMoneyGreen);
     lblBrightnessControl = readOut(client, "lblBrightnessControl", 222, "Light: 255", clNavy, clSkyBlue);
 
-    // The three screen pages share one place; the settings page is designed
-    // beside it and moved there at start-up.
-    pnAlarm = page(client, "pnAlarm", 40, clBlack, false);
-    pnWeather = page(client, "pnWeather", 8, clSkyBlue, false);
-    pnDisplay = page(client, "pnDisplay", 8, clMedGray, true);
+    createScreenElements(QString());   // the three pages, without what lies on them
 
     for (const RemoteKeyRow *k : inStackingOrder(&RemoteKeyRow::buttonStacking)) {
         const QImage glyph = resourceImage(QString(":/glyphs/%1.bmp").arg(k->glyph), "BMP");

@@ -1,8 +1,5 @@
-// Names and colour tables of the device model.
+// The names of the device model's states and displays.
 #include "model/device.h"
-#include "platform/colors.h"
-
-using namespace platform;
 
 const QStringList StateNames = {
     "tsClock", "tsClockAlarm1", "tsClockAlarm2", "tsDisplay", "tsClockRadio", "tsClockRadioAlarm",
@@ -13,21 +10,3 @@ const QStringList DisplayNames = {
     "tdClock", "tdClockRadio", "tdWeather", "tdWeatherSat", "tdWeather7J", "tdRadio",
     "tdAlarm", "tdDays", "tdHour", "tdMinute", "tdDisplay", "tdBrightness",
 };
-
-const QStringList AlarmDayNames = {
-    "Run Once", "Run on Saturday and Sunday", "Run on Monday to Friday",
-    "Run on Monday to Saturday", "Run All days",
-};
-
-const QColor AlarmDayColours[AlarmDayCount] = {clRed, clBlue, clGreen, clYellow, clWhite};
-const QColor AlarmOffColour = clGray;
-
-QColor alarmDayColour(std::uint8_t days)
-{
-    return days < AlarmDayCount ? AlarmDayColours[days] : AlarmOffColour;
-}
-
-QColor alarmColour(bool enabled, std::uint8_t days)
-{
-    return enabled ? alarmDayColour(days) : AlarmOffColour;
-}

@@ -1,8 +1,7 @@
-// The device model: states, displays, day rules, alarms and their colours.
+// The device model: states, displays, day rules and alarms.
 #pragma once
 
 #include "platform/datetime.h"
-#include <QColor>
 #include <QStringList>
 #include <cstdint>
 
@@ -55,14 +54,5 @@ struct TAlarm {
 
 extern const QStringList StateNames;     // item texts of the state mirror
 extern const QStringList DisplayNames;   // item texts of the display mirror
-extern const QStringList AlarmDayNames;  // item texts of the day-rule list
 
-constexpr int AlarmDayCount = 5;
-extern const QColor AlarmDayColours[AlarmDayCount];
-extern const QColor AlarmOffColour;
-
-// The colour of a day rule; a value past the table, possible only from a
-// hand-edited preferences file, shows as the off colour.
-QColor alarmDayColour(std::uint8_t days);
-// The indicator colour of an alarm: its rule's colour when on, else the off colour.
-QColor alarmColour(bool enabled, std::uint8_t days);
+constexpr int AlarmDayCount = 5;            // the day rules; their colours and names are in the design

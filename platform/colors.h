@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -51,6 +54,7 @@ public:
     {
         return m_isSystem == o.m_isSystem && (m_isSystem ? m_system == o.m_system : m_fixed == o.m_fixed);
     }
+    bool operator!=(const Colour &o) const { return !(*this == o); }
     // The value to draw with now. Kept as a Colour, never as this value, so
     // that a system colour stays live.
     QColor rgb() const { return m_isSystem ? systemColour(m_system) : m_fixed; }
@@ -69,5 +73,16 @@ inline const Colour clActiveBorder{SystemColour::ActiveBorder};
 inline const Colour clBtnHighlight{SystemColour::BtnHighlight};
 inline const Colour clBtnShadow{SystemColour::BtnShadow};
 inline const Colour clWindowFrame{SystemColour::WindowFrame};
+
+// The colours known by name, fixed and system ones, for files and choosers.
+struct NamedColour {
+    const char *name;
+    Colour colour;
+};
+const std::vector<NamedColour> &namedColours();
+// "clTeal" or "#rrggbb"; nothing for any other text.
+std::optional<Colour> colourFromName(const QString &text);
+// A colour's name where it has one, else "#rrggbb"; empty for none.
+QString colourName(const Colour &colour);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QObject;
+class QTranslator;
 
 namespace platform {
 
@@ -24,7 +25,8 @@ using EventObserver = std::function<void(QObject *source, int depth)>;
 //
 // A field left empty is taken from the process's context, and there, where
 // empty too, from the system: the system clock, the running program's file,
-// a modal error box, the system's time zone and locale.
+// a modal error box, the system's time zone and locale, the application's
+// translators.
 class Context {
 public:
     Context() = default;
@@ -39,6 +41,7 @@ public:
     EventObserver observer;
     QByteArray timeZone;                     // an IANA id, as "Europe/Paris"
     std::optional<QLocale> locale;
+    const QTranslator *translator = nullptr; // the wording of the device's texts; not owned
     int depth = 0;                           // its handlers running now
 
     static Context &process();

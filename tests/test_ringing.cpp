@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(f.form->lblPreset->caption(), QString("Preset: AL-2"));
         QVERIFY(!f.form->Alarm2.Enabled);
         for (auto *l : {f.form->lblAlarm2, f.form->lblTimeAlarm2, f.form->lblSnoozeAlarm2})
-            QCOMPARE(l->fontColour(), AlarmOffColour);
+            QCOMPARE(l->fontColour(), builtInDesign().colours.alarmOff.rgb());
     }
 
     void bothAlarmsDueAtOnce()
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(int(m.State), state);
         QVERIFY(!m.Alarm1.Ringing);
         QVERIFY(!m.Alarm1.Enabled);
-        QCOMPARE(m.lblAlarm1->fontColour(), AlarmOffColour);
+        QCOMPARE(m.lblAlarm1->fontColour(), builtInDesign().colours.alarmOff.rgb());
         QVERIFY(m.Alarm1Timer->enabled());
         QCOMPARE(m.Alarm1Timer->dueAt(), f.clock.bootTimeMs() + 86400000);
     }
