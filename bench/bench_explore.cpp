@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale::c());
     const int runs = qEnvironmentVariableIntValue("BENCH_EXPLORE_RUNS") > 0
                          ? qEnvironmentVariableIntValue("BENCH_EXPLORE_RUNS") : 7;
-    const studio::ExploreStart start{studio::defaultExploreStart(), std::nullopt};
+    const studio::ExploreStart start{studio::defaultExploreStart(), std::nullopt, nullptr};
     std::vector<double> walks, writes, totals;
     studio::StateMap map;
     for (int i = 0; i < runs; ++i) {

@@ -10,11 +10,12 @@ DEVICE = {"app", "model", "controller", "alarms", "frontpanel", "platform", "ass
 # What each studio layer may include of the studio, besides itself.
 STUDIO = {
     "rig": set(),
+    "design": set(),
     "scenario": {"rig"},
     "explore": {"rig"},
-    "session": {"rig", "scenario", "explore"},
-    "ui": {"rig", "scenario", "explore", "session"},
-    "cli": {"rig", "scenario", "explore"},
+    "session": {"rig", "design", "scenario", "explore"},
+    "ui": {"rig", "design", "scenario", "explore", "session"},
+    "cli": {"rig", "design", "scenario", "explore"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -76,6 +76,7 @@ struct StudioFixture {
         options.settingsFile = dir.path() + "/studio.conf";
         options.storyboard = storyboard;
         options.makeStoryboard = explore;
+        options.designFile = designFile;
         options.start = start;
         options.zone = zone;
         options.makeTicker = [this] {
@@ -90,6 +91,7 @@ struct StudioFixture {
     }
 
     bool explore = false;
+    QString designFile;                      // set before open(): the window opens with it
     QString workspace() const { return dir.path() + "/workspace"; }
     QString iniPath() const { return workspace() + "/harlonpell.Ini"; }
     ManualTicker &pace() { return *tickers.at(0); }

@@ -16,7 +16,7 @@ const StateMap &defaultMap()
 {
     static const StateMap map = [] {
         QLocale::setDefault(QLocale::c());
-        return explore({defaultExploreStart(), std::nullopt});
+        return explore({defaultExploreStart(), std::nullopt, nullptr});
     }();
     return map;
 }
@@ -78,7 +78,7 @@ private slots:
 
     void twoRunsDrawTheSame()
     {
-        const StateMap again = explore({defaultExploreStart(), std::nullopt});
+        const StateMap again = explore({defaultExploreStart(), std::nullopt, nullptr});
         QCOMPARE(again.pairs, defaultMap().pairs);
         QCOMPARE(again.transitions, defaultMap().transitions);
         for (Pair p : again.pairs)

@@ -37,7 +37,7 @@ bench=(
 )
 # To build and run the fuzz targets.
 fuzz=(
-  "${run[@]}"
+  "${studio[@]}"                       # the design and scenario readers are fuzzed too
   clang-14 libclang-rt-14-dev          # libFuzzer and the sanitizers' run-time for clang
 )
 

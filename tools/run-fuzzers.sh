@@ -7,7 +7,7 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_ini_read fuzz_ini_write fuzz_values fuzz_regional_time)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_ini_read fuzz_ini_write fuzz_values fuzz_regional_time fuzz_design_read fuzz_scenario_read)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 summary=()

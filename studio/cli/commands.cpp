@@ -1,5 +1,6 @@
 // The command line: which command, its files and options, and what it prints.
 #include "studio/cli/commands.h"
+#include "studio/cli/design_command.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "studio/explore/compare.h"
@@ -40,7 +41,7 @@ bool makeFolder(const QString &dir)
     return false;
 }
 
-int runScenarios(const QStringList &files, const QString &outDir)
+int runScenarios(const QStringList &files, const QString &outDir, const std::shared_ptr<const Design> &design)
 {
     if (files.isEmpty()) {
         err() << "run: name one or more scenario files" << Qt::endl;
@@ -48,7 +49,7 @@ int runScenarios(const QStringList &files, const QString &outDir)
     }
     if (!outDir.isEmpty() && !makeFolder(outDir))
         return 2;
-    Runner runner(outDir);
+    Runner runner(outDir, design);
     std::vector<ScenarioResult> results;
     int failed = 0;
     for (const QString &file : files) {
@@ -79,13 +80,15 @@ int runScenarios(const QStringList &files, const QString &outDir)
     return failed ? 1 : 0;
 }
 
-int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences)
+int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences,
+                  const std::shared_ptr<const Design> &design)
 {
     if (outDir.isEmpty()) {
         err() << "explore: say where the storyboard goes with --out DIR" << Qt::endl;
         return 2;
     }
     ExploreStart start;
+    start.design = design;
     if (!platform::setLocalTimeZone(zone.toUtf8())) {
         err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
         return 2;
@@ -165,32 +168,43 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Harlon Pell Studio: the front panel on a virtual clock.\n\n"
-        "  harlonpell-studio [--workspace DIR]           the studio window, on DIR/harlonpell.Ini\n"
-        "  harlonpell-studio run FILE... [--out DIR]     run scenarios; exit 1 when one fails\n"
+        "  harlonpell-studio [--workspace DIR] [--design FILE]\n"
+        "                                                the studio window, on DIR/harlonpell.Ini\n"
+        "  harlonpell-studio run FILE... [--out DIR] [--design FILE]\n"
+        "                                                run scenarios; exit 1 when one fails\n"
         "  harlonpell-studio explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
-        "                            [--preferences FILE]  draw every reachable screen and the state map\n"
+        "                            [--preferences FILE] [--design FILE]\n"
+        "                                                draw every reachable screen and the state map\n"
         "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
-        "                                                compare two storyboards or reports; exit 1 when they differ");
+        "                                                compare two storyboards or reports; exit 1 when they differ\n"
+        "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file");
     parser.addHelpOption();
-    const QCommandLineOption outOption("out", "Write the results into DIR.", "DIR");
+    const QCommandLineOption outOption("out", "Write the results into DIR (design export: into FILE).", "DIR");
+    const QCommandLineOption designOptionName("design", "The screens in the design of FILE, not the built-in one.",
+                                              "FILE");
     const QCommandLineOption startOption("start", "explore: the local date and time to start at.", "DATETIME");
     const QCommandLineOption zoneOption("timezone", "explore: the time zone (default UTC).", "ZONE", "UTC");
     const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
     const QCommandLineOption workspaceOption(
         "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
-    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption});
-    parser.addPositionalArgument("command", "run, explore or compare");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName});
+    parser.addPositionalArgument("command", "run, explore, compare or design");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
     const QString name = args.isEmpty() ? QString() : args.takeFirst();
+    if (name == "design")
+        return designCommand(args, parser.value(outOption));
+    const std::optional<std::shared_ptr<const Design>> design = designOption(parser.value(designOptionName));
+    if (!design)
+        return 2;
     if (name.isEmpty())
-        return openWindow(parser.value(workspaceOption));
+        return openWindow(parser.value(workspaceOption), parser.value(designOptionName));
     if (name == "run")
-        return runScenarios(args, parser.value(outOption));
+        return runScenarios(args, parser.value(outOption), *design);
     if (name == "explore")
         return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
-                             parser.value(preferencesOption));
+                             parser.value(preferencesOption), *design);
     if (name == "compare")
         return compare(args, parser.value(outOption));
     err() << "unknown command \"" << name << "\"; see --help" << Qt::endl;

@@ -1,4 +1,4 @@
-// The studio's commands: run, explore, compare, or the studio window.
+// The studio's commands: run, explore, compare, design, or the studio window.
 #pragma once
 
 #include <QString>
@@ -6,9 +6,10 @@
 
 namespace studio {
 
-// Opens the studio window on a workspace folder and returns the exit status.
-// The commands are given it, so that they themselves link no window.
-using OpenWindow = std::function<int(const QString &workspace)>;
+// Opens the studio window on a workspace folder, with a design file or the
+// built-in design, and returns the exit status. The commands are given it,
+// so that they themselves link no window.
+using OpenWindow = std::function<int(const QString &workspace, const QString &designFile)>;
 
 int main(int argc, char *argv[], const OpenWindow &openWindow);
 

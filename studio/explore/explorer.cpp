@@ -49,6 +49,7 @@ StateMap explore(const ExploreStart &start)
 {
     QTemporaryDir work;
     DeviceRig rig(work.path());
+    rig.setDesign(start.design);
     StateMap map;
     std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;
     std::map<Node, QStringList> paths;       // the shortest inputs from the start to each state

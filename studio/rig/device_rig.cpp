@@ -70,6 +70,8 @@ void DeviceRig::build(const QDateTime &at)
     m_context->programFileName = m_folder + "/harlonpell";
     m_context->timeZone = platform::localTimeZone();
     m_context->locale = QLocale();
+    if (m_design)
+        m_context->setDesign(*m_design);
     m_context->observer = [this](QObject *source, int depth) {
         if (!m_form || !onEvent)
             return;

@@ -2,7 +2,7 @@
 // folder of the rig's, clicked as a mouse would, and watched after each event.
 #pragma once
 
-#include "model/device.h"
+#include "model/design.h"
 #include "studio/rig/keys.h"
 
 #include <QDateTime>
@@ -45,6 +45,9 @@ public:
     void start(const QDateTime &at, const std::optional<QByteArray> &preferences);
     // A fresh window at `at` on the preferences file as it is.
     void restart(const QDateTime &at);
+    // The design the windows built from now on show; none: the built-in one.
+    void setDesign(std::shared_ptr<const Design> design) { m_design = std::move(design); }
+    const std::shared_ptr<const Design> &design() const { return m_design; }
     // False once POWER has closed the window.
     bool on() const { return m_form != nullptr; }
     TfrmMain *form() const { return m_form.get(); }
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<DeviceContext> m_context;
     std::unique_ptr<platform::FakeClock> m_clock;
     std::unique_ptr<TfrmMain> m_form;
+    std::shared_ptr<const Design> m_design;
     bool m_closed = false;
 };
 

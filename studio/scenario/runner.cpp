@@ -85,7 +85,10 @@ private:
 
 } // namespace
 
-Runner::Runner(const QString &outDir) : m_outDir(outDir) {}
+Runner::Runner(const QString &outDir, std::shared_ptr<const Design> design)
+    : m_outDir(outDir), m_design(std::move(design))
+{
+}
 
 ScenarioResult Runner::run(const Scenario &s)
 {
@@ -137,6 +140,7 @@ ScenarioResult Runner::run(const Scenario &s)
         QDir().mkpath(shotDir);
     QTemporaryDir work;
     DeviceRig rig(work.path());
+    rig.setDesign(m_design);
     rig.start(r.start, s.preferences);
 
     for (const Step &step : s.steps) {

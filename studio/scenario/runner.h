@@ -1,11 +1,12 @@
 // Runs scenarios on the rig, as fast as the processor allows, and keeps what each step saw.
 #pragma once
 
-#include "model/device.h"
+#include "model/design.h"
 #include "studio/scenario/scenario.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace studio {
@@ -37,11 +38,13 @@ struct ScenarioResult {
 // only the screenshot of a failure is written, into the system's temporary folder.
 class Runner {
 public:
-    explicit Runner(const QString &outDir = QString());
+    // The devices show `design`; none: the built-in one.
+    explicit Runner(const QString &outDir = QString(), std::shared_ptr<const Design> design = nullptr);
     ScenarioResult run(const Scenario &scenario);
 
 private:
     QString m_outDir;
+    std::shared_ptr<const Design> m_design;
     QStringList m_folders;                   // one per scenario, though two files share a name
 };
 

@@ -79,6 +79,7 @@ QString LiveDevice::open(const QString &folder, const QDateTime &at, const QByte
     m_rig.reset();                           // one rig at a time: the seams it sets are process-wide
     m_folder = absolute;
     m_rig = std::make_unique<DeviceRig>(absolute, m_host);
+    m_rig->setDesign(m_design);
     m_rig->onEvent = [this](const DeviceEvent &e) { onEvent(e); };
     start(earliestReading(at.date(), at.time()), "Opened " + preferencesPath());
     return {};
@@ -144,7 +145,40 @@ void LiveDevice::settle()
         --m_busy;
         checkOff();
     }
+    if (std::exchange(m_designWaiting, false))
+        replaySession();
     emit changed();
+}
+
+void LiveDevice::setDesign(std::shared_ptr<const Design> design)
+{
+    m_design = std::move(design);
+    if (!m_rig)
+        return;
+    m_rig->setDesign(m_design);
+    if (busy())
+        m_designWaiting = true;
+    else if (on())
+        replaySession();                     // when off, the next switch-on builds in the design
+}
+
+// The session's presses at their times, then the clock to where it was: the
+// same inputs give the same device, now in the rig's design.
+void LiveDevice::replaySession()
+{
+    const QDateTime now = m_rig->now();
+    const auto handler = std::exchange(m_rig->onEvent, nullptr);
+    ++m_busy;
+    m_rig->start(m_session.start(), m_session.preferences());
+    for (const RecordedPress &p : m_session.presses()) {
+        m_rig->advance(std::max<qint64>(0, m_rig->now().msecsTo(p.startedAt)));
+        m_rig->press(p.key, p.target);
+    }
+    m_rig->advance(std::max<qint64>(0, m_rig->now().msecsTo(now)));
+    --m_busy;
+    m_rig->onEvent = handler;
+    m_host->layout()->addWidget(m_rig->widget());
+    emit designShown();
 }
 
 LiveDevice::GoTo LiveDevice::goTo(const QDate &date, const QTime &time, const QByteArray &zone, QString *why)

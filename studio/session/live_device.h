@@ -53,6 +53,10 @@ public:
     bool skipToNextAlarm(qint64 leadMs);
     // After POWER: a fresh window now, on the file as POWER left it.
     void switchOn();
+    // The device in `design` from now on (none: the built-in one): a fresh
+    // window, with the session played again on it up to now, unlogged, so it
+    // stands where it stood. Waits for a running press to end.
+    void setDesign(std::shared_ptr<const Design> design);
 
     const EventLog &log() const { return m_log; }
     const SessionRecord &session() const { return m_session; }
@@ -64,6 +68,7 @@ signals:
     void changed();                          // time, pair, log or coverage may have moved
     void restarted();                        // a fresh window and a new session
     void switchedOff();
+    void designShown();                      // a fresh window in a new design, where the old one stood
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +78,7 @@ private:
     void onEvent(const DeviceEvent &event);
     void checkOff();
     void settle();
+    void replaySession();
 
     QWidget *m_host;
     std::unique_ptr<DeviceRig> m_rig;
@@ -87,6 +93,8 @@ private:
     int m_busy = 0;
     qint64 m_owedMs = 0;                     // time that passed while busy
     std::vector<QString> m_waitingKeys;      // keys pressed while busy, pressed on their zones after
+    std::shared_ptr<const Design> m_design;
+    bool m_designWaiting = false;            // given while busy: shown once the press has ended
 };
 
 } // namespace studio

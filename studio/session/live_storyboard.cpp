@@ -2,11 +2,9 @@
 // explore command draws it, whatever the studio's own zone and locale are.
 #include "studio/session/live_storyboard.h"
 
-#include "platform/context.h"
-#include "studio/explore/explorer.h"
 #include "studio/explore/storyboard.h"
+#include "studio/session/design_storyboard.h"
 
-#include <QLocale>
 #include <QTimer>
 
 namespace studio {
@@ -32,15 +30,7 @@ void LiveStoryboard::make()
         emit failed("cannot make a folder for the storyboard: " + m_folder.errorString());
         return;
     }
-    platform::Context utc;
-    utc.timeZone = "UTC";
-    utc.locale = QLocale::c();
-    StateMap map;
-    {
-        const platform::Context::Scope scope(utc);
-        map = explore({defaultExploreStart(), std::nullopt});
-    }
-
+    const StateMap map = exploreInStoryboardConditions(nullptr);
     const QString problem = writeStoryboard(map, m_folder.path());
     if (!problem.isEmpty()) {
         emit failed(problem);

@@ -25,6 +25,7 @@ public:
 
     QDateTime start() const { return m_start; }
     QByteArray zone() const { return m_zone; }
+    const std::optional<QByteArray> &preferences() const { return m_preferences; }
     const std::vector<RecordedPress> &presses() const { return m_presses; }
 
     // The session as a scenario: the presses with the waits before them, a

@@ -61,6 +61,12 @@ void KeyShortcuts::setRate(int perSecond)
 // A key that reaches the studio window, or one of its docks floating on its
 // own, has that window's keyboard focus: it is the active window, also in the
 // moment before Qt has heard so.
+void KeyShortcuts::setPaused(bool paused)
+{
+    m_paused = paused;
+    release();
+}
+
 bool KeyShortcuts::listening(QObject *receiver) const
 {
     const auto *widget = qobject_cast<QWidget *>(receiver);
@@ -68,7 +74,7 @@ bool KeyShortcuts::listening(QObject *receiver) const
     if (receiver == static_cast<QObject *>(m_window->windowHandle()))
         window = m_window;
     const bool floatingDock = qobject_cast<const QDockWidget *>(window) && window->parentWidget() == m_window;
-    return (window == m_window || floatingDock) && !QApplication::activePopupWidget() &&
+    return !m_paused && (window == m_window || floatingDock) && !QApplication::activePopupWidget() &&
            !QApplication::activeModalWidget() && !isField(window->focusWidget());
 }
 

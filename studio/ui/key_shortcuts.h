@@ -23,6 +23,8 @@ public:
     // The remote's key for a keyboard key, or an empty string.
     static QString remoteKey(int qtKey);
 
+    // While paused, every key passes on (inspect mode's arrow keys nudge).
+    void setPaused(bool paused);
     void setRate(int perSecond);             // repeats per second while held; 0 for none
     int rate() const { return m_rate; }
     static constexpr qint64 kRepeatDelayMs = 400;   // held this long before it repeats
@@ -41,6 +43,7 @@ private:
     QWidget *m_window;
     Ticker &m_repeat;
     int m_rate = 10;
+    bool m_paused = false;
     QString m_held;                          // the remote's key being held, if any
     int m_heldKey = 0;                       // and the keyboard's
     qint64 m_heldMs = 0;

@@ -3,6 +3,10 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "studio/scenario/scenario_yaml.h"
+#include "studio/session/design_document.h"
+#include "studio/ui/design_editing.h"
+#include "studio/ui/inspector_panel.h"
+#include "studio/ui/storyboard_panel.h"
 #include "studio/ui/device_area.h"
 #include "studio/ui/event_log_panel.h"
 #include "studio/ui/key_shortcuts.h"
@@ -58,6 +62,8 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     m_mapPanel = new MapPanel(*m_device);
     m_screenshots = new ScreenshotBar(*m_device, *m_settings);
     auto *keyboard = new KeyboardPanel(m_settings->repeatRate());
+    m_design = std::make_unique<DesignEditing>(*this, *m_device, *m_area, *m_keys,
+                                               [this](const QString &message) { say(message); });
 
     // Where the window is smaller than the device, the device scrolls: it never shrinks.
     auto *deviceView = new QScrollArea;
@@ -73,11 +79,14 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     QDockWidget *log = m_docks->add("logDock", "Event log", m_logPanel);
     QDockWidget *keys = m_docks->add("keyboardDock", "Keyboard", keyboard);
     QDockWidget *shots = m_docks->add("screenshotsDock", "Screenshots", m_screenshots);
+    QDockWidget *inspector = m_docks->add("inspectorDock", "Inspector", m_design->inspector());
+    QDockWidget *storyboard = m_docks->add("storyboardDock", "Storyboard", m_design->storyboardPanel());
     statusBar();                             // there from the start: a message does not take the device's room
-    m_docks->restore(time, {map, log, keys, shots}, kWantedSize, m_area->width());
+    m_docks->restore(time, {map, storyboard, inspector, log, keys, shots}, kWantedSize, m_area->width());
     buildMenu();
 
     connect(m_device.get(), &LiveDevice::changed, this, &StudioWindow::refresh);
+    connect(m_design.get(), &DesignEditing::titleChanged, this, &StudioWindow::updateTitle);
     connect(m_device.get(), &LiveDevice::restarted, this, [this] {
         m_area->showOn();
         m_timePanel->resetGoTo();
@@ -105,13 +114,16 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     // An error inside the device is shown without a modal box, which the running clock would pile up.
     platform::setErrorReporter([this](const QString &message) { say("Error in the device: " + message); });
 
+    if (!options.designFile.isEmpty())
+        m_startProblem = m_design->open(options.designFile);
     QString workspace = options.workspace;
     if (workspace.isEmpty())
         workspace = m_settings->lastWorkspace();
     if (workspace.isEmpty())
         workspace = StudioSettings::defaultWorkspace();
-    m_startProblem = openWorkspace(workspace);
-    if (!m_startProblem.isEmpty() && options.workspace.isEmpty()) {
+    if (m_startProblem.isEmpty())
+        m_startProblem = openWorkspace(workspace);
+    if (!m_startProblem.isEmpty() && options.workspace.isEmpty() && options.designFile.isEmpty()) {
         say(m_startProblem);                 // the last one has gone: the default one does
         m_startProblem = openWorkspace(StudioSettings::defaultWorkspace());
     }
@@ -130,6 +142,7 @@ StudioWindow::~StudioWindow()
     m_repeatTicker->stop();
     m_keys.reset();
     m_time.reset();
+    m_design.reset();
     m_device.reset();
     platform::setErrorReporter(nullptr);
 }
@@ -143,6 +156,7 @@ void StudioWindow::buildMenu()
     file->addAction("Screenshot &folder…", m_screenshots, &ScreenshotBar::chooseFolder);
     file->addSeparator();
     file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
+    m_design->addMenu(menuBar()->addMenu("&Design"));
     QMenu *view = menuBar()->addMenu("&View");
     for (QDockWidget *dock : m_docks->docks())
         view->addAction(dock->toggleViewAction());
@@ -152,6 +166,14 @@ void StudioWindow::buildMenu()
 
 void StudioWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_design->document().modified()) {
+        const auto answer = QMessageBox::question(this, "Harlon Pell Studio", "Save the changes to the design?",
+                                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !m_design->save())) {
+            event->ignore();
+            return;
+        }
+    }
     m_docks->save();
     QMainWindow::closeEvent(event);
 }
@@ -166,8 +188,16 @@ QString StudioWindow::openWorkspace(const QString &folder)
     if (!problem.isEmpty())
         return problem;
     m_settings->setLastWorkspace(m_device->folder());
-    setWindowTitle("Harlon Pell Studio - " + QDir::toNativeSeparators(m_device->folder()));
+    updateTitle();
     return {};
+}
+
+void StudioWindow::updateTitle()
+{
+    QString title = "Harlon Pell Studio - " + m_design->titlePart();
+    if (m_device->isOpen())
+        title += " - " + QDir::toNativeSeparators(m_device->folder());
+    setWindowTitle(title);
 }
 
 void StudioWindow::askWorkspace()
@@ -220,11 +250,12 @@ void StudioWindow::refresh()
 
 void StudioWindow::say(const QString &message) { statusBar()->showMessage(message, 10000); }
 
-int openStudioWindow(const QString &workspace)
+int openStudioWindow(const QString &workspace, const QString &designFile)
 {
     platform::quitOnTerminationSignals();
     StudioOptions options;
     options.workspace = workspace;
+    options.designFile = designFile;
     options.makeStoryboard = true;
     StudioWindow window(options);
     if (!window.startProblem().isEmpty()) {

@@ -11,6 +11,7 @@
 
 namespace studio {
 
+class DesignEditing;
 class DeviceArea;
 class EventLogPanel;
 class KeyShortcuts;
@@ -29,6 +30,7 @@ struct StudioOptions {
     bool makeStoryboard = false;             // without one: every screen explored in this process
     QDateTime start;                         // the virtual clock's first local time; invalid: now
     QByteArray zone;                         // empty: the system's time zone
+    QString designFile;                      // empty: the built-in design
     std::function<std::unique_ptr<Ticker>()> makeTicker;   // empty: real tickers
 };
 
@@ -52,6 +54,7 @@ public:
     MapPanel *mapPanel() const { return m_mapPanel; }
     ScreenshotBar *screenshots() const { return m_screenshots; }
     DeviceArea *deviceArea() const { return m_area; }
+    DesignEditing &design() { return *m_design; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +64,7 @@ private:
     void askWorkspace();
     void askScenario();
     void refresh();
+    void updateTitle();
     void say(const QString &message);
 
     std::unique_ptr<StudioSettings> m_settings;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<LiveDevice> m_device;
     std::unique_ptr<TimeKeeper> m_time;
     std::unique_ptr<KeyShortcuts> m_keys;
+    std::unique_ptr<DesignEditing> m_design;
     std::unique_ptr<StudioDocks> m_docks;
     TimePanel *m_timePanel;
     EventLogPanel *m_logPanel;
@@ -80,7 +85,7 @@ private:
 };
 
 // The studio window for the command line: on --workspace DIR, or the last
-// workspace; returns the program's exit status.
-int openStudioWindow(const QString &workspace);
+// workspace, with --design FILE or the built-in design; returns the program's exit status.
+int openStudioWindow(const QString &workspace, const QString &designFile);
 
 } // namespace studio

@@ -1,0 +1,19 @@
+// The command line's designs: `design export`, and the design file that --design names.
+#pragma once
+
+#include "model/design.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace studio {
+
+// `design export [--out FILE]`: the built-in design, whole, to FILE or standard output.
+int designCommand(const QStringList &args, const QString &outFile);
+
+// The design a --design option names: none for an empty name, or an error
+// (printed on standard error) as nothing.
+std::optional<std::shared_ptr<const Design>> designOption(const QString &file);
+
+} // namespace studio

@@ -1,0 +1,164 @@
+// An edit reaches the live device (played again in the new design) and the storyboard (explored
+// again); inspect mode finds the screen's elements in the live window by their names.
+#include "studio/ui/design_editing.h"
+#include "studio/session/design_document.h"
+#include "studio/session/design_storyboard.h"
+#include "studio/session/live_device.h"
+#include "studio/ui/device_area.h"
+#include "studio/ui/inspect_overlay.h"
+#include "studio/ui/inspector_panel.h"
+#include "studio/ui/key_shortcuts.h"
+#include "studio/ui/storyboard_panel.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace studio {
+
+DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
+                             std::function<void(const QString &)> say)
+    : m_window(window), m_device(device), m_area(area), m_keys(keys), m_say(std::move(say)),
+      m_document(std::make_unique<DesignDocument>()), m_storyboard(std::make_unique<DesignStoryboard>())
+{
+    m_inspector = new InspectorPanel(*m_document);
+    m_storyboardPanel = new StoryboardPanel(*m_storyboard);
+    m_overlay = new InspectOverlay(
+        area.host(), [this](QPoint p) { return elementAt(p); }, [this](const QString &e) { return elementRect(e); });
+
+    m_inspect = new QAction("&Inspect the screen", this);
+    m_inspect->setObjectName("inspectAction");
+    m_inspect->setCheckable(true);
+    m_inspect->setShortcut(QKeySequence("Ctrl+I"));
+    connect(m_inspect, &QAction::toggled, this, [this](bool on) {
+        m_overlay->setActive(on);
+        m_keys.setPaused(on);                // the arrow keys nudge, not press the remote
+    });
+    connect(m_overlay, &InspectOverlay::selected, m_inspector, &InspectorPanel::select);
+    connect(m_inspector, &InspectorPanel::selectionChanged, m_overlay, &InspectOverlay::setSelected);
+    connect(m_overlay, &InspectOverlay::nudged, this, &DesignEditing::nudge);
+    connect(m_document.get(), &DesignDocument::designChanged, this, &DesignEditing::designChanged);
+    connect(m_storyboardPanel, &StoryboardPanel::shown, this, &DesignEditing::requestStoryboard);
+    connect(m_document.get(), &DesignDocument::stateChanged, this, [this] {
+        requestStoryboard();
+        if (!m_document->fileError().isEmpty())
+            m_say(m_document->fileError());
+        emit titleChanged();
+    });
+    // A new window in the host lies above the overlay until it is raised again.
+    connect(&m_device, &LiveDevice::designShown, m_overlay, &InspectOverlay::cover);
+    connect(&m_device, &LiveDevice::restarted, m_overlay, &InspectOverlay::cover);
+}
+
+DesignEditing::~DesignEditing() = default;
+
+QString DesignEditing::open(const QString &file)
+{
+    const QString problem = m_document->open(file);
+    if (problem.isEmpty())
+        emit titleChanged();
+    return problem;
+}
+
+void DesignEditing::addMenu(QMenu *menu)
+{
+    menu->addAction("&Open design…", QKeySequence("Ctrl+Shift+O"), this, &DesignEditing::askOpen);
+    menu->addAction("&Save design", QKeySequence("Ctrl+Alt+S"), this, &DesignEditing::save);
+    menu->addAction("Save design &as…", this, &DesignEditing::saveAs);
+    menu->addSeparator();
+    QAction *undo = m_document->undoStack().createUndoAction(this, "&Undo");
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_document->undoStack().createRedoAction(this, "&Redo");
+    redo->setShortcut(QKeySequence::Redo);
+    menu->addAction(undo);
+    menu->addAction(redo);
+    menu->addSeparator();
+    menu->addAction(m_inspect);
+}
+
+QString DesignEditing::titlePart() const
+{
+    const QString name = m_document->path().isEmpty() ? QString("built-in design")
+                                                       : QFileInfo(m_document->path()).fileName();
+    return name + (m_document->modified() ? "*" : "");
+}
+
+void DesignEditing::askOpen()
+{
+    const QString file = QFileDialog::getOpenFileName(&m_window, "Open a design", QFileInfo(m_document->path()).path(),
+                                                      "Designs (*.yaml *.yml)");
+    if (file.isEmpty())
+        return;
+    const QString problem = open(file);
+    if (!problem.isEmpty())
+        QMessageBox::warning(&m_window, "Harlon Pell Studio", problem);
+}
+
+bool DesignEditing::save()
+{
+    if (m_document->path().isEmpty())
+        return saveAs();
+    const QString problem = m_document->save();
+    if (!problem.isEmpty())
+        QMessageBox::warning(&m_window, "Harlon Pell Studio", problem);
+    return problem.isEmpty();
+}
+
+bool DesignEditing::saveAs()
+{
+    const QString file = QFileDialog::getSaveFileName(&m_window, "Save the design", m_document->path(),
+                                                      "Designs (*.yaml *.yml)");
+    if (file.isEmpty())
+        return false;
+    const QString problem = m_document->saveAs(file);
+    if (!problem.isEmpty())
+        QMessageBox::warning(&m_window, "Harlon Pell Studio", problem);
+    return problem.isEmpty();
+}
+
+// The innermost element of the design under the point, on the screen's pages.
+QString DesignEditing::elementAt(QPoint hostPoint) const
+{
+    if (!m_device.on())
+        return {};
+    QWidget *screen = m_device.rig().screenArea();
+    for (QWidget *w = screen->childAt(screen->mapFrom(m_area.host(), hostPoint)); w && w != screen;
+         w = w->parentWidget())
+        if (m_document->design()->element(w->objectName()))
+            return w->objectName();
+    return {};
+}
+
+QRect DesignEditing::elementRect(const QString &element) const
+{
+    if (!m_device.on())
+        return {};
+    const QWidget *w = m_device.rig().screenArea()->findChild<QWidget *>(element);
+    return w ? QRect(w->mapTo(m_area.host(), QPoint()), w->size()) : QRect();
+}
+
+void DesignEditing::nudge(int dx, int dy)
+{
+    const QString element = m_inspector->selected();
+    const ElementLook *e = m_document->design()->element(element);
+    if (e)
+        m_document->setProperty(element, *elementProperty("place"), e->rect.topLeft() + QPoint(dx, dy));
+}
+
+void DesignEditing::designChanged()
+{
+    m_device.setDesign(m_document->design());
+    requestStoryboard();
+    m_overlay->update();
+}
+
+void DesignEditing::requestStoryboard()
+{
+    if (m_storyboardPanel->isVisible())
+        m_storyboard->request(m_document->design(), m_document->saved());
+}
+
+} // namespace studio

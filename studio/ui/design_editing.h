@@ -1,0 +1,72 @@
+// Designs in the studio window: the document, the inspector and inspect mode, the
+// storyboard dock, the Design menu and the design's part of the window's title.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace studio {
+
+class DesignDocument;
+class DesignStoryboard;
+class DeviceArea;
+class InspectOverlay;
+class InspectorPanel;
+class KeyShortcuts;
+class LiveDevice;
+class StoryboardPanel;
+
+class DesignEditing : public QObject {
+    Q_OBJECT
+public:
+    DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
+                  std::function<void(const QString &)> say);
+    ~DesignEditing() override;
+
+    // Opens FILE as the design; returns why it cannot, or an empty string.
+    QString open(const QString &file);
+    void addMenu(QMenu *menu);
+    // "design.yaml", or "built-in design", with "*" while unsaved.
+    QString titlePart() const;
+
+    DesignDocument &document() { return *m_document; }
+    DesignStoryboard &storyboard() { return *m_storyboard; }
+    InspectorPanel *inspector() const { return m_inspector; }
+    StoryboardPanel *storyboardPanel() const { return m_storyboardPanel; }
+    InspectOverlay *overlay() const { return m_overlay; }
+    QAction *inspectAction() const { return m_inspect; }
+
+    void askOpen();
+    bool save();                             // asks for a file when it has none
+    bool saveAs();
+
+signals:
+    void titleChanged();
+
+private:
+    QString elementAt(QPoint hostPoint) const;
+    QRect elementRect(const QString &element) const;
+    void nudge(int dx, int dy);
+    void designChanged();
+    void requestStoryboard();
+
+    QMainWindow &m_window;
+    LiveDevice &m_device;
+    DeviceArea &m_area;
+    KeyShortcuts &m_keys;
+    std::function<void(const QString &)> m_say;
+    std::unique_ptr<DesignDocument> m_document;
+    std::unique_ptr<DesignStoryboard> m_storyboard;
+    InspectorPanel *m_inspector;
+    StoryboardPanel *m_storyboardPanel;
+    InspectOverlay *m_overlay;
+    QAction *m_inspect;
+};
+
+} // namespace studio

@@ -1,0 +1,108 @@
+// The element tree follows the pages' nesting; the form holds one editor per property of the element's kind.
+#include "studio/ui/inspector_panel.h"
+#include "studio/session/design_document.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace studio {
+
+InspectorPanel::InspectorPanel(DesignDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
+{
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName("elementTree");
+    m_tree->setHeaderLabels({"Element", "Kind"});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_title = new QLabel("Select an element: inspect the screen (Ctrl+I), or here.");
+    m_fileError = new QLabel;
+    m_fileError->setObjectName("designFileError");
+    m_fileError->setWordWrap(true);
+    m_fileError->setStyleSheet("color: #b00000");
+    m_fileError->hide();
+    m_form = new QWidget;
+    m_formLayout = new QFormLayout(m_form);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_form);
+    // The docks share the window's height: neither part asks for much of it.
+    m_tree->setMinimumHeight(48);
+    scroll->setMinimumHeight(48);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fileError);
+    layout->addWidget(m_tree, 2);
+    layout->addWidget(m_title);
+    layout->addWidget(scroll, 3);
+
+    fillTree();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item && item->text(0) != m_selected)
+            select(item->text(0));
+    });
+    connect(&m_document, &DesignDocument::designChanged, this, &InspectorPanel::refresh);
+    connect(&m_document, &DesignDocument::stateChanged, this, [this] {
+        m_fileError->setText("The design file has an error; the device keeps the last good design.\n" +
+                             m_document.fileError());
+        m_fileError->setVisible(!m_document.fileError().isEmpty());
+    });
+}
+
+void InspectorPanel::fillTree()
+{
+    std::map<QString, QTreeWidgetItem *> items;
+    for (const ElementLook &e : m_document.design()->elements) {
+        QTreeWidgetItem *item = e.parent.isEmpty() ? new QTreeWidgetItem(m_tree)
+                                                   : new QTreeWidgetItem(items.at(e.parent));
+        item->setText(0, e.name);
+        item->setText(1, kindName(e.kind));
+        items[e.name] = item;
+    }
+    m_tree->expandAll();
+}
+
+void InspectorPanel::select(const QString &element)
+{
+    if (!m_document.design()->element(element))
+        return;
+    m_selected = element;
+    const QList<QTreeWidgetItem *> found = m_tree->findItems(element, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty() && m_tree->currentItem() != found.front())
+        m_tree->setCurrentItem(found.front());
+    buildForm();
+    emit selectionChanged(element);
+}
+
+void InspectorPanel::buildForm()
+{
+    while (m_formLayout->rowCount() > 0)
+        m_formLayout->removeRow(0);
+    m_editors.clear();
+    const ElementLook *e = m_document.design()->element(m_selected);
+    m_title->setText(QString("%1 (%2)").arg(m_selected, kindName(e->kind)));
+    for (const ElementProperty &p : elementProperties()) {
+        if (!hasProperty(*e, p))
+            continue;
+        const QString name = m_selected;
+        PropertyEditor editor = makePropertyEditor(*e, p, [this, name, &p](const QVariant &value) {
+            m_document.setProperty(name, p, value);
+        });
+        m_formLayout->addRow(p.label, editor.widget);
+        m_editors.emplace_back(&p, std::move(editor));
+    }
+    refresh();
+}
+
+void InspectorPanel::refresh()
+{
+    const ElementLook *e = m_document.design()->element(m_selected);
+    if (!e)
+        return;
+    for (auto &[property, editor] : m_editors)
+        editor.show(property->get(*e));
+}
+
+} // namespace studio

@@ -1,0 +1,44 @@
+// The inspector: a tree of the screen pages' elements, and the properties of the one selected, edited live.
+#pragma once
+
+#include "studio/ui/property_editors.h"
+
+#include <QWidget>
+#include <vector>
+
+class QFormLayout;
+class QLabel;
+class QTreeWidget;
+
+namespace studio {
+
+class DesignDocument;
+
+class InspectorPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit InspectorPanel(DesignDocument &document, QWidget *parent = nullptr);
+
+    QString selected() const { return m_selected; }
+    void select(const QString &element);
+    // The editors show the design as it is now (after an edit, undo or a file read again).
+    void refresh();
+
+signals:
+    void selectionChanged(const QString &element);
+
+private:
+    void fillTree();
+    void buildForm();
+
+    DesignDocument &m_document;
+    QTreeWidget *m_tree;
+    QLabel *m_title;
+    QLabel *m_fileError;
+    QWidget *m_form;
+    QFormLayout *m_formLayout;
+    QString m_selected;
+    std::vector<std::pair<const ElementProperty *, PropertyEditor>> m_editors;
+};
+
+} // namespace studio

@@ -1,0 +1,234 @@
+// Design files: the built-in design round-trips, each form changes what it names and nothing else, errors say where.
+#include "model/design_translator.h"
+#include "studio/design/design_yaml.h"
+#include "studio/explore/explorer.h"
+#include "studio/rig/device_rig.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace studio;
+
+namespace {
+
+StateMap exploredWith(std::shared_ptr<const Design> design)
+{
+    QLocale::setDefault(QLocale::c());
+    return explore({defaultExploreStart(), std::nullopt, std::move(design)});
+}
+
+const StateMap &builtInMap()
+{
+    static const StateMap map = exploredWith(nullptr);
+    return map;
+}
+
+// The screens whose pictures differ, by name.
+QStringList changedScreens(const StateMap &a, const StateMap &b)
+{
+    QStringList changed;
+    for (Pair p : a.pairs)
+        if (!b.contains(p) || a.screens.value(p) != b.screens.value(p))
+            changed << pairName(p);
+    return changed;
+}
+
+// The design with one element hidden.
+std::shared_ptr<const Design> without(const Design &design, const QString &element)
+{
+    auto d = std::make_shared<Design>(design);
+    d->element(element)->visible = false;
+    return d;
+}
+
+const QStringList ClockScreens = {
+    "tsClock-tdClock", "tsClockRadio-tdClockRadio", "tsClockRadioAlarm-tdClock", "tsClockRadioAlarm-tdClockRadio",
+    "tsClockRadioSleeptimer-tdClockRadio",
+};
+// The alarms are off at the start: their titles show in the off colour on every settings page.
+const QStringList AlarmScreens = {
+    "tsClockAlarm1-tdAlarm", "tsClockAlarm1-tdDays", "tsClockAlarm1-tdHour", "tsClockAlarm1-tdMinute",
+    "tsClockAlarm2-tdAlarm", "tsClockAlarm2-tdDays", "tsClockAlarm2-tdHour", "tsClockAlarm2-tdMinute",
+};
+const QStringList RadioScreens = {
+    "tsClockRadio-tdClockRadio", "tsClockRadioAlarm-tdClockRadio", "tsClockRadioSleeptimer-tdClockRadio",
+};
+
+} // namespace
+
+class TestDesign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theExportReadsBackAsTheBuiltInDesignAndDrawsTheSame()
+    {
+        const QByteArray exported = writeDesign(builtInDesign(), true);
+        const Design read = parseDesign(exported, "export.yaml");
+        QVERIFY(read == builtInDesign());
+        QCOMPARE(read.name, builtInDesign().name);
+        for (const ElementLook &e : builtInDesign().elements)
+            QVERIFY2(exported.contains("\n  " + e.name.toUtf8() + ":\n"), qPrintable(e.name));
+        QVERIFY(exported.contains("AlarmDayColours: [clRed, clBlue, clGreen, clYellow, clWhite]"));
+        QVERIFY(exported.contains("\"Time left: %1'\": \"Time left: %1'\""));
+
+        // A designer's file of the built-in design names nothing.
+        const QByteArray unchanged = writeDesign(builtInDesign(), false);
+        QVERIFY2(!unchanged.contains("lbl"), unchanged.constData());
+        QVERIFY(parseDesign(unchanged, "same.yaml") == builtInDesign());
+
+        const StateMap map = exploredWith(std::make_shared<const Design>(read));
+        QCOMPARE(map.pairs, builtInMap().pairs);
+        QCOMPARE(changedScreens(map, builtInMap()), QStringList());
+        QCOMPARE(map.transitions, builtInMap().transitions);
+    }
+
+    // Each form of a design file, alone: the screens it changes, and that
+    // nothing changes outside the element it names.
+    void eachFormChangesWhatItNames_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("screens");
+        QTest::newRow("font, place and size")
+            << QByteArray("elements:\n  lblHourMinute:\n    font: {colour: \"#008080\", size: 110, bold: true}\n"
+                          "    place: [20, 100]\n    size: [260, 120]\n")
+            << "lblHourMinute" << ClockScreens;
+        QTest::newRow("font size") << QByteArray("elements:\n  lblDate: {font: {size: 24}}\n") << "lblDate"
+                                   << ClockScreens;
+        QTest::newRow("background") << QByteArray("elements:\n  pnTopLine: {background: clGray}\n") << "pnTopLine"
+                                    << ClockScreens;
+        QTest::newRow("visible") << QByteArray("elements:\n  lblSD: {visible: false}\n") << "lblSD" << ClockScreens;
+        QTest::newRow("caption") << QByteArray("elements:\n  lblRadioStation: {caption: \"Station: Radio Nord\"}\n")
+                                 << "lblRadioStation" << RadioScreens;
+        QTest::newRow("weather shape") << QByteArray("elements:\n  Shape1: {shape: ellipse, background: clRed}\n")
+                                       << "" << QStringList{"tsWeather-tdWeather", "tsWeather-tdWeather7J"};
+        QTest::newRow("colour table")
+            << QByteArray("colours:\n  AlarmOffColour: clMaroon\n") << ""
+            << ClockScreens + AlarmScreens;
+        QTest::newRow("text") << QByteArray("texts:\n  \"Time left: %1'\": \"Reste : %1'\"\n") << ""
+                              << QStringList{"tsClockRadioSleeptimer-tdClockRadio"};
+        QTest::newRow("day rule names")
+            << QByteArray("elements:\n  rgAlarmDays: {items: [Once, Weekend, Weekdays, Six days, Every day]}\n")
+            << "" << QStringList{"tsClockAlarm1-tdDays", "tsClockAlarm2-tdDays"};
+    }
+
+    void eachFormChangesWhatItNames()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QString, element);
+        QFETCH(QStringList, screens);
+        const auto design = std::make_shared<const Design>(parseDesign(yaml, "form.yaml"));
+        QVERIFY(*design != builtInDesign());
+        const StateMap map = exploredWith(design);
+        QCOMPARE(map.pairs, builtInMap().pairs);
+        QCOMPARE(map.transitions, builtInMap().transitions);
+
+        QStringList changed = changedScreens(map, builtInMap());
+        changed.sort();
+        screens.sort();
+        QCOMPARE(changed, screens);
+        // With the element hidden in both, nothing else differs anywhere.
+        if (!element.isEmpty())
+            QCOMPARE(changedScreens(exploredWith(without(*design, element)),
+                                    exploredWith(without(builtInDesign(), element))),
+                     QStringList());
+    }
+
+    void theFormsReachTheElements()
+    {
+        const Design d = parseDesign("elements:\n"
+                                     "  lblHourMinute:\n"
+                                     "    font: {colour: \"#008080\", size: 110, bold: false}\n"
+                                     "    place: [20, 100]\n"
+                                     "  lblRadioStation: {caption: \"Station: Radio Nord\"}\n"
+                                     "colours:\n"
+                                     "  AlarmDayColours: [clRed, clRed, clRed, clRed, \"#102030\"]\n"
+                                     "texts:\n"
+                                     "  \"Time left: %1'\": \"Reste : %1'\"\n",
+                                     "forms.yaml");
+        const ElementLook &time = *d.element("lblHourMinute");
+        QCOMPARE(time.fontColour.rgb(), QColor(0, 128, 128));
+        QCOMPARE(time.fontSize, 110);
+        QVERIFY(!time.bold);
+        QCOMPARE(time.rect, QRect(20, 100, 243, 111));
+        QCOMPARE(d.element("lblRadioStation")->caption, QString("Station: Radio Nord"));
+        QCOMPARE(d.colours.alarmDays[4].rgb(), QColor(0x10, 0x20, 0x30));
+        const DesignTranslator translator(d.texts);
+        QCOMPARE(translator.translate("Device", "Time left: %1'"), QString("Reste : %1'"));
+        QVERIFY(translator.translate("Device", "Vol: %1").isNull());   // unchanged: the built-in wording
+
+        // Written back, only what differs, and read again the same.
+        const QByteArray written = writeDesign(d, false);
+        QVERIFY(parseDesign(written, "again.yaml") == d);
+        QVERIFY2(!written.contains("lblDate"), written.constData());
+    }
+
+    void everyErrorNamesItsLineAndColumn_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("malformed") << QByteArray("elements:\n  lblDate: [1, 2\n") << "bad.yaml:3:1: ";
+        QTest::newRow("not a map") << QByteArray("- lblDate\n") << "bad.yaml:1:1: a design must be a map";
+        QTest::newRow("unknown part") << QByteArray("name: x\ncolors: {}\n")
+                                      << "bad.yaml:2:1: 'colors' is not part of a design";
+        QTest::newRow("unknown element") << QByteArray("elements:\n  lblNothing: {visible: false}\n")
+                                         << "bad.yaml:2:3: there is no element 'lblNothing'";
+        QTest::newRow("unknown property") << QByteArray("elements:\n  lblDate: {fontsize: 3}\n")
+                                          << "bad.yaml:2:13: lblDate is a label and has no property 'fontsize'";
+        QTest::newRow("another kind's property") << QByteArray("elements:\n  pnTopLine: {caption: x}\n")
+                                                 << "bad.yaml:2:15: pnTopLine is a panel and has no property";
+        QTest::newRow("font of an image") << QByteArray("elements:\n  imgSatView:\n    font: {size: 3}\n")
+                                          << "bad.yaml:3:5: imgSatView is an image and has no font";
+        QTest::newRow("unknown font part") << QByteArray("elements:\n  lblDate: {font: {weight: 3}}\n")
+                                           << "bad.yaml:2:20: lblDate is a label and has no property 'font.weight'";
+        QTest::newRow("unknown colour") << QByteArray("elements:\n  lblDate:\n    background: clTeel\n")
+                                        << "bad.yaml:3:17: 'clTeel' is not a colour";
+        QTest::newRow("none where a colour is needed") << QByteArray("elements:\n  pnTopLine: {background: none}\n")
+                                                       << "bad.yaml:2:27: 'none' is not a colour";
+        QTest::newRow("one number for two") << QByteArray("elements:\n  lblDate: {place: [3]}\n")
+                                            << "bad.yaml:2:20: place must be two numbers, [left, top]";
+        QTest::newRow("size out of bounds") << QByteArray("elements:\n  lblDate: {size: [100, 99999]}\n")
+                                            << "bad.yaml:2:25: size must be a whole number from 0 to 2000";
+        QTest::newRow("font size zero") << QByteArray("elements:\n  lblDate:\n    font:\n      size: 0\n")
+                                        << "bad.yaml:4:13: font.size must be a whole number from 1 to 400";
+        QTest::newRow("not a switch") << QByteArray("elements:\n  lblSD: {visible: maybe}\n")
+                                      << "bad.yaml:2:20: visible must be one of: false, true";
+        QTest::newRow("too few items") << QByteArray("elements:\n  rgAlarmDays: {items: [a, b]}\n")
+                                       << "bad.yaml:2:24: items must be a list of 5 texts";
+        QTest::newRow("named twice") << QByteArray("elements:\n  lblSD: {visible: false}\n  lblSD: {}\n")
+                                     << "bad.yaml:3:3: 'lblSD' is named twice";
+        QTest::newRow("unknown colour name") << QByteArray("colours:\n  AlarmOfColour: clGray\n")
+                                             << "bad.yaml:2:3: there is no colour 'AlarmOfColour'";
+        QTest::newRow("day colours") << QByteArray("colours:\n  AlarmDayColours: [clRed]\n")
+                                     << "bad.yaml:2:20: AlarmDayColours must be a list of 5 colours";
+        QTest::newRow("unknown text") << QByteArray("texts:\n  \"Time left: %1\": x\n")
+                                      << "bad.yaml:2:3: the device shows no text 'Time left: %1'";
+        QTest::newRow("a text's wording") << QByteArray("texts:\n  \"Vol: %1\": [a]\n")
+                                          << "bad.yaml:2:14: a text's wording must be a text";
+    }
+
+    void everyErrorNamesItsLineAndColumn()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QString, error);
+        try {
+            parseDesign(yaml, "bad.yaml");
+            QFAIL("read without an error");
+        } catch (const DesignError &e) {
+            QVERIFY2(e.message().startsWith(error), qPrintable(e.message()));
+        }
+    }
+
+    void anUnreadableFileIsAnError()
+    {
+        try {
+            readDesign("/nonexistent/design.yaml");
+            QFAIL("read without an error");
+        } catch (const DesignError &e) {
+            QVERIFY2(e.message().startsWith("/nonexistent/design.yaml:1:1: cannot be read"), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_MAIN(TestDesign)
+#include "test_design.moc"
