@@ -11,8 +11,12 @@ namespace studio {
 
 LiveStoryboard::LiveStoryboard(QObject *parent) : QObject(parent) {}
 
-void LiveStoryboard::request()
+void LiveStoryboard::request(std::shared_ptr<const Design> design)
 {
+    if (design != m_design) {
+        m_design = std::move(design);
+        m_made = false;
+    }
     if (m_made) {
         emit ready(folder());
         return;
@@ -30,7 +34,7 @@ void LiveStoryboard::make()
         emit failed("cannot make a folder for the storyboard: " + m_folder.errorString());
         return;
     }
-    const StateMap map = exploreInStoryboardConditions(nullptr);
+    const StateMap map = exploreInStoryboardConditions(m_design);
     const QString problem = writeStoryboard(map, m_folder.path());
     if (!problem.isEmpty()) {
         emit failed(problem);

@@ -2,8 +2,11 @@
 // own process, from the storyboard's fixed start, into a folder the map reads.
 #pragma once
 
+#include "model/design.h"
+
 #include <QObject>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace studio {
 
@@ -12,9 +15,10 @@ class LiveStoryboard : public QObject {
 public:
     explicit LiveStoryboard(QObject *parent = nullptr);
 
-    // Makes the storyboard once control is back in the event loop, so that
-    // the window is drawn first; ready() follows at once when it is made.
-    void request();
+    // Makes the storyboard in `design` (none: the built-in one) once control
+    // is back in the event loop, so that the window is drawn first; ready()
+    // follows at once when it is made in that design.
+    void request(std::shared_ptr<const Design> design = nullptr);
     QString folder() const { return m_made ? m_folder.path() : QString(); }
 
 signals:
@@ -25,6 +29,7 @@ private:
     void make();
 
     QTemporaryDir m_folder;
+    std::shared_ptr<const Design> m_design;
     bool m_made = false;
     bool m_asked = false;
 };

@@ -73,7 +73,16 @@ void MapPanel::load(const QString &folder)
         connect(m_storyboard, &LiveStoryboard::failed, m_count, &QLabel::setText);
     }
     m_count->setText("Drawing every screen for the state map…");
-    m_storyboard->request();
+    m_storyboard->request(m_design);
+}
+
+void MapPanel::setDesign(std::shared_ptr<const Design> design)
+{
+    if (design == m_design)
+        return;
+    m_design = std::move(design);
+    if (m_storyboard)
+        m_storyboard->request(m_design);
 }
 
 void MapPanel::draw(const QString &folder)

@@ -3,7 +3,10 @@
 
 #include "studio/ui/map_view.h"
 
+#include "model/design.h"
+
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,6 +23,8 @@ public:
 
     // Draws the storyboard in `folder`; with none, the device's own, explored in this process.
     void load(const QString &folder = QString());
+    // The pictures of the device's own storyboard in `design` (as saved), drawn again when it changes.
+    void setDesign(std::shared_ptr<const Design> design);
     // Follows the device: call after it changed.
     void refresh();
 
@@ -38,6 +43,7 @@ private:
     QLabel *m_zoom;
     QList<QAction *> m_zoomActions;
     LiveStoryboard *m_storyboard = nullptr;
+    std::shared_ptr<const Design> m_design;
     int m_revision = -1;
     QString m_current;
 };

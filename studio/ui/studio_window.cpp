@@ -86,7 +86,10 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     buildMenu();
 
     connect(m_device.get(), &LiveDevice::changed, this, &StudioWindow::refresh);
-    connect(m_design.get(), &DesignEditing::titleChanged, this, &StudioWindow::updateTitle);
+    connect(m_design.get(), &DesignEditing::titleChanged, this, [this] {
+        updateTitle();
+        m_mapPanel->setDesign(m_design->document().saved());
+    });
     connect(m_device.get(), &LiveDevice::restarted, this, [this] {
         m_area->showOn();
         m_timePanel->resetGoTo();
