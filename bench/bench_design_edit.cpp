@@ -3,6 +3,7 @@
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
+#include "studio/session/live_device.h"
 #include "studio/ui/design_editing.h"
 #include "studio/ui/storyboard_panel.h"
 #include "studio/ui/studio_window.h"
@@ -66,8 +67,17 @@ int main(int argc, char *argv[])
         studio::exploreInStoryboardConditions(editing.document().design());
         explores.push_back(t.nsecsElapsed() / 1e6);
     }
+    // The live device plays its session again in each new design: after a
+    // virtual day, a day of ticks.
+    window.device().advance(24 * 3600 * 1000);
+    QElapsedTimer t;
+    t.start();
+    window.device().setDesign(std::make_shared<const Design>(builtInDesign()));
+    const double dayReplay = t.nsecsElapsed() / 1e6;
+
     std::printf("design edit: screens in the storyboard dock\t%zu\tscreens\n", editing.storyboard().screens().size());
     std::printf("design edit: every screen explored in the new design\t%.1f\tms\n", median(explores));
     std::printf("design edit: from an edit to every storyboard screen re-drawn\t%.1f\tms\t1000\n", median(edits));
+    std::printf("design edit: the live device played again after a virtual day\t%.1f\tms\n", dayReplay);
     return 0;
 }

@@ -97,8 +97,8 @@ QByteArray writeDesign(const Design &design, bool everything)
     const Design &base = builtInDesign();
     YAML::Emitter out;
     out.SetOutputCharset(YAML::EmitNonAscii);
-    out << YAML::Comment(everything ? "The built-in design of the clock's screen pages. A design file names only "
-                                      "what it changes; see harlonpell-studio(1)."
+    out << YAML::Comment(everything ? "The built-in design of the clock's screen pages, whole. A design file needs "
+                                      "only what it changes."
                                     : "A design of the clock's screen pages: what it changes of the built-in one.");
     out << YAML::BeginMap;
     out << YAML::Key << "name" << YAML::Value;

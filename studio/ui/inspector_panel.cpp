@@ -90,6 +90,10 @@ void InspectorPanel::buildForm()
         PropertyEditor editor = makePropertyEditor(*e, p, [this, name, &p](const QVariant &value) {
             m_document.setProperty(name, p, value);
         });
+        if (e->filled && QLatin1String(p.key) == QLatin1String("caption")) {
+            editor.widget->setEnabled(false);
+            editor.widget->setToolTip("The device writes this caption itself: a time, a date or one of the texts");
+        }
         m_formLayout->addRow(p.label, editor.widget);
         m_editors.emplace_back(&p, std::move(editor));
     }
