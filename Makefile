@@ -4,7 +4,7 @@
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run studio test werror bench scenarios fuzz screenshot clean
+.PHONY: run studio test werror bench scenarios storyboard-check fuzz screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -45,6 +45,14 @@ scenarios:
 	cmake --preset release
 	cmake --build build/release --target harlonpell-studio -j $(JOBS)
 	build/release/harlonpell-studio run scenarios/*.yaml --out build/scenarios
+
+# Every screen and transition of the optimised studio against the accepted storyboard
+# in storyboard/; on a difference it says how to look at it and accept it.
+storyboard-check:
+	@tools/install-deps.sh studio
+	cmake --preset release
+	cmake --build build/release --target harlonpell-studio -j $(JOBS)
+	tests/storyboard_check.sh build/release/harlonpell-studio storyboard build/storyboard-check
 
 # The fuzz targets, built with clang, each run for FUZZ_SECONDS on a working
 # copy of its seed corpus (fuzz/corpus/); a finding stops the run.

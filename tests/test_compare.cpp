@@ -1,8 +1,11 @@
-// Comparing folders: the same screens say so; a changed, added or removed screen or transition is listed.
+// Comparing folders: the same screens say so; a changed, added or removed screen or transition is listed;
+// accepting copies the screens named, or the whole storyboard.
+#include "studio/explore/accept.h"
 #include "studio/explore/compare.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +56,20 @@ private slots:
         QVERIFY(!QDir(f.after.filePath("differences")).exists());
     }
 
+    // As a shell passes them: folders named from the working folder.
+    void foldersNamedRelativeToTheWorkingFolder()
+    {
+        Folders f;
+        screen(qRgb(0, 0, 0)).save(f.after.filePath("friday/ringing.png"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(f.before.path()).path()));
+        const Comparison c = compareFolders(QFileInfo(f.before.path()).fileName(),
+                                            QFileInfo(f.after.path()).fileName(), f.after.filePath("differences"));
+        QDir::setCurrent(before);
+        QCOMPARE(c.changed, QStringList{"friday/ringing.png"});
+        QVERIFY(c.added.isEmpty() && c.removed.isEmpty());
+    }
+
     void aChangedPixelIsAChangedScreenWithItsPicture()
     {
         Folders f;
@@ -83,6 +100,43 @@ private slots:
         QCOMPARE(c.removedTransitions, QStringList{"tsClock-tdClock --UP--> tsClockAlarm1-tdAlarm"});
         QCOMPARE(c.addedTransitions, QStringList{"tsClock-tdClock --UP--> tsDisplay-tdDisplay"});
         QVERIFY(!c.same());
+    }
+
+    // Accepting by name takes those screens only; accepting all makes the folders the same.
+    void acceptingOneScreenLeavesTheOthers()
+    {
+        Folders f;
+        screen(qRgb(0, 0, 0)).save(f.after.filePath("tsClock-tdClock.png"));
+        screen(qRgb(0, 0, 128)).save(f.after.filePath("tsWeather-tdWeather.png"));
+        writeTable(f.after.path(), "| tsClock-tdClock | UP | tsDisplay-tdDisplay |\n");
+
+        QCOMPARE(acceptScreens(f.before.path(), f.after.path(), {"tsClock-tdClock"}), QString());
+        Comparison c = f.compare();
+        QVERIFY(c.changed.isEmpty());
+        QCOMPARE(c.added, QStringList{"tsWeather-tdWeather.png"});
+        QCOMPARE(c.addedTransitions.size(), 1);   // the table goes with all the screens only
+
+        QCOMPARE(acceptScreens(f.before.path(), f.after.path(), {}), QString());
+        QVERIFY(f.compare().same());
+    }
+
+    void acceptingARemovedScreenRemovesItsReference()
+    {
+        Folders f;
+        QFile::remove(f.after.filePath("tsClock-tdClock.png"));
+        QCOMPARE(acceptScreens(f.before.path(), f.after.path(), {"tsClock-tdClock.png"}), QString());
+        QVERIFY(!QFileInfo::exists(f.before.filePath("tsClock-tdClock.png")));
+        QVERIFY(f.compare().same());
+    }
+
+    void acceptingAnUnknownScreenCopiesNothing()
+    {
+        Folders f;
+        screen(qRgb(0, 0, 0)).save(f.after.filePath("tsClock-tdClock.png"));
+        const QString problem = acceptScreens(f.before.path(), f.after.path(), {"tsClock-tdClock", "tsNothing-tdNone"});
+        QVERIFY2(problem.startsWith("no screen tsNothing-tdNone in "), qPrintable(problem));
+        QCOMPARE(f.compare().changed, QStringList{"tsClock-tdClock.png"});
+        QVERIFY(!acceptScreens(f.before.path(), f.before.filePath("friday"), {}).isEmpty());   // not a storyboard
     }
 
     void aResizedScreenIsChanged()

@@ -1,6 +1,7 @@
 // The command line: which command, its files and options, and what it prints.
 #include "studio/cli/commands.h"
 #include "studio/cli/design_command.h"
+#include "studio/cli/storyboard_commands.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "studio/explore/compare.h"
@@ -177,6 +178,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         "                                                draw every reachable screen and the state map\n"
         "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
         "                                                compare two storyboards or reports; exit 1 when they differ\n"
+        "  harlonpell-studio accept ACCEPTED_DIR NEW_DIR [SCREEN...]\n"
+        "                                                accept screens of a new storyboard (none named: all of it)\n"
         "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file");
     parser.addHelpOption();
     const QCommandLineOption outOption("out", "Write the results into DIR (design export: into FILE).", "DIR");
@@ -188,13 +191,15 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     const QCommandLineOption workspaceOption(
         "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
     parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName});
-    parser.addPositionalArgument("command", "run, explore, compare or design");
+    parser.addPositionalArgument("command", "run, explore, compare, accept or design");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
     const QString name = args.isEmpty() ? QString() : args.takeFirst();
     if (name == "design")
         return designCommand(args, parser.value(outOption));
+    if (name == "accept")
+        return acceptCommand(args);
     const std::optional<std::shared_ptr<const Design>> design = designOption(parser.value(designOptionName));
     if (!design)
         return 2;

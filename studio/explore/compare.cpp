@@ -19,10 +19,12 @@ std::set<QString> pictures(const QString &dir, const QString &skip)
 {
     std::set<QString> found;
     const QString skipPath = QFileInfo(skip).absoluteFilePath() + "/";
-    for (QDirIterator it(dir, {"*.png"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        if (!QFileInfo(path).absoluteFilePath().startsWith(skipPath))
-            found.insert(QDir(dir).relativeFilePath(path));
+    // Both made absolute: a relative path would be taken as inside `dir` already.
+    const QDir root(QFileInfo(dir).absoluteFilePath());
+    for (QDirIterator it(root.path(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = QFileInfo(it.next()).absoluteFilePath();
+        if (!path.startsWith(skipPath))
+            found.insert(root.relativeFilePath(path));
     }
     return found;
 }

@@ -1,0 +1,73 @@
+// Accepting: screens copied or removed by name; the whole storyboard mirrored file by file.
+#include "studio/explore/accept.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace studio {
+
+namespace {
+
+// What a storyboard folder holds besides the screens, accepted with all of them.
+const QStringList StoryboardFiles = {"transitions.md", "state-map.dot", "state-map.svg", "storyboard.png",
+                                     "storyboard.html"};
+
+QString screenFile(QString name)
+{
+    if (!name.endsWith(".png"))
+        name += ".png";
+    return name;
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+QStringList screensIn(const QString &dir)
+{
+    static const QRegularExpression screen("^ts[A-Za-z0-9]+-td[A-Za-z0-9]+\\.png$");
+    return QDir(dir).entryList({"*.png"}, QDir::Files).filter(screen);
+}
+
+} // namespace
+
+QString acceptScreens(const QString &acceptedDir, const QString &newDir, const QStringList &screens)
+{
+    if (!QFileInfo(newDir + "/transitions.md").exists())
+        return QString("%1 holds no storyboard: explore --out writes one").arg(newDir);
+    if (!QDir().mkpath(acceptedDir))
+        return "cannot make the folder " + acceptedDir;
+    QStringList copy, remove;
+    if (screens.isEmpty()) {
+        copy = screensIn(newDir);
+        for (const QString &old : screensIn(acceptedDir))
+            if (!copy.contains(old))
+                remove << old;
+        for (const QString &file : StoryboardFiles)
+            if (QFileInfo::exists(newDir + "/" + file))
+                copy << file;
+    } else {
+        for (const QString &screen : screens) {
+            const QString file = screenFile(screen);
+            if (QFileInfo::exists(newDir + "/" + file))
+                copy << file;
+            else if (QFileInfo::exists(acceptedDir + "/" + file))
+                remove << file;
+            else
+                return QString("no screen %1 in %2 or %3").arg(file.chopped(4), newDir, acceptedDir);
+        }
+    }
+    for (const QString &file : copy)
+        if (!replaceFile(newDir + "/" + file, acceptedDir + "/" + file))
+            return QString("cannot copy %1 into %2").arg(file, acceptedDir);
+    for (const QString &file : remove)
+        if (!QFile::remove(acceptedDir + "/" + file))
+            return QString("cannot remove %1 from %2").arg(file, acceptedDir);
+    return {};
+}
+
+} // namespace studio
