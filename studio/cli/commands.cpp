@@ -178,6 +178,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         "                                                draw every reachable screen and the state map\n"
         "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
         "                                                compare two storyboards or reports; exit 1 when they differ\n"
+        "  harlonpell-studio review ACCEPTED_DIR NEW_DIR [--out DIR]\n"
+        "                                                review a new storyboard; exit 1 when anything is not accepted\n"
         "  harlonpell-studio accept ACCEPTED_DIR NEW_DIR [SCREEN...]\n"
         "                                                accept screens of a new storyboard (none named: all of it)\n"
         "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file");
@@ -191,13 +193,15 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     const QCommandLineOption workspaceOption(
         "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
     parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName});
-    parser.addPositionalArgument("command", "run, explore, compare, accept or design");
+    parser.addPositionalArgument("command", "run, explore, compare, review, accept or design");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
     const QString name = args.isEmpty() ? QString() : args.takeFirst();
     if (name == "design")
         return designCommand(args, parser.value(outOption));
+    if (name == "review")
+        return reviewCommand(args, parser.value(outOption));
     if (name == "accept")
         return acceptCommand(args);
     const std::optional<std::shared_ptr<const Design>> design = designOption(parser.value(designOptionName));

@@ -1,10 +1,47 @@
-// Accepting screens of a new storyboard, and saying what was accepted.
+// Reviewing a new storyboard against the accepted one, and accepting its screens.
 #include "studio/cli/storyboard_commands.h"
 #include "studio/explore/accept.h"
+#include "studio/explore/review_report.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QTextStream>
 
 namespace studio {
+
+int reviewCommand(const QStringList &args, const QString &outDir)
+{
+    QTextStream out(stdout), err(stderr);
+    if (args.size() != 2) {
+        err << "review: name the accepted storyboard and the new one" << Qt::endl;
+        return 2;
+    }
+    const Review review = reviewStoryboards(args[0], args[1]);
+    if (!review.error.isEmpty()) {
+        err << "review: " << review.error << Qt::endl;
+        return 2;
+    }
+    const QString dir = outDir.isEmpty() ? args[1] + "/review" : outDir;
+    const QString accept = QString("harlonpell-studio accept %1 %2").arg(args[0], args[1]);
+    const QString problem = writeReview(review, dir, accept);
+    if (!problem.isEmpty()) {
+        err << "review: " << problem << Qt::endl;
+        return 2;
+    }
+    for (const ChangeGroup &g : review.groups)
+        out << "changed: " << g.screens.join(' ') << " (" << g.cause << ")" << Qt::endl;
+    for (const QString &s : review.missing)
+        out << "no accepted picture: " << s << Qt::endl;
+    for (const QString &s : review.removed)
+        out << "no longer reached: " << s << Qt::endl;
+    for (const TransitionChange &t : review.transitions)
+        out << "transition: " << t.from << " " << t.input << ": " << (t.before.isEmpty() ? "(none)" : t.before.join(" or "))
+            << " -> " << (t.after.isEmpty() ? "(none)" : t.after.join(" or ")) << Qt::endl;
+    out << (review.clean() ? "everything is accepted" : "not accepted") << ": "
+        << QDir(dir).absoluteFilePath("review.html") << Qt::endl;
+    return review.clean() ? 0 : 1;
+}
 
 int acceptCommand(const QStringList &args)
 {

@@ -60,6 +60,7 @@ StateMap explore(const ExploreStart &start)
         if (!map.contains(node.pair)) {
             map.pairs.push_back(node.pair);
             map.screens[node.pair] = rig.screen();
+            map.elements[node.pair] = rig.screenElements();
             map.routes[node.pair] = path;
             if (!keyAvailability(node.pair.state, node.pair.display))
                 map.errors << QString("%1 was reached (by %2), but the device's model says it cannot be entered")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/device.h"
+#include "studio/rig/device_rig.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -55,6 +56,7 @@ struct StateMap {
     std::vector<Transition> transitions;     // sorted; a pair may lead to several pairs on one input
     QMap<Pair, QImage> screens;              // the simulated screen when each pair was first reached
     QMap<Pair, QStringList> routes;          // the inputs that first reached each pair from the start, fewest first
+    QMap<Pair, std::vector<ScreenElement>> elements;   // the elements in view on each screen
     QStringList errors;                      // pairs reached that the device's model says cannot be entered
 
     bool contains(Pair p) const;

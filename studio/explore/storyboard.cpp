@@ -1,5 +1,6 @@
 // Writing the storyboard: pictures, cards in HTML, the Markdown table, DOT and its SVG drawing.
 #include "studio/explore/storyboard.h"
+#include "studio/explore/storyboard_tables.h"
 
 #include "platform/fonts.h"
 
@@ -85,7 +86,7 @@ QString writeStoryboard(const StateMap &map, const QString &folder)
         return "cannot write " + folder + "/storyboard.png";
     const QString dotFile = folder + "/state-map.dot";
     if (!writeFile(folder + "/storyboard.html", cards(map)) || !writeFile(folder + "/transitions.md", table(map)) ||
-        !writeFile(dotFile, toDot(map)))
+        !writeFile(dotFile, toDot(map)) || !writeStoryboardTables(map, folder))
         return "cannot write into " + folder;
     const QString dot = QStandardPaths::findExecutable("dot");
     if (dot.isEmpty())

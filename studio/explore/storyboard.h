@@ -6,7 +6,8 @@
 namespace studio {
 
 // Writes <pair>.png for each pair, storyboard.html, storyboard.png (all
-// screens on one sheet), transitions.md and state-map.dot into `folder`, and
+// screens on one sheet), transitions.md, state-map.dot, elements.tsv and
+// routes.tsv (storyboard_tables.h) into `folder`, and
 // state-map.svg when Graphviz's dot is installed. Returns what could not be written, or an empty string.
 QString writeStoryboard(const StateMap &map, const QString &folder);
 

@@ -212,6 +212,22 @@ QImage DeviceRig::screen() const
     return m_form->client->grab(m_form->pnDisplay->geometry()).toImage();
 }
 
+std::vector<ScreenElement> DeviceRig::screenElements() const
+{
+    std::vector<ScreenElement> shown;
+    const QRect screen = m_form->pnDisplay->geometry();
+    for (const ElementLook &e : m_context->design().elements) {
+        const QWidget *w = m_form->client->findChild<QWidget *>(e.name);
+        if (!w || !w->isVisibleTo(m_form->client))
+            continue;
+        const QRect r = QRect(w->mapTo(m_form->client, QPoint()) - screen.topLeft(), w->size())
+                            .intersected(QRect(QPoint(), screen.size()));
+        if (!r.isEmpty())
+            shown.push_back({e.name, r});
+    }
+    return shown;
+}
+
 QImage DeviceRig::window() const
 {
     // A window never shown has not laid out its scrolled client area yet.

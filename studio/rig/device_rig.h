@@ -8,9 +8,11 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TfrmMain;
 struct DeviceContext;
@@ -29,6 +31,16 @@ struct DeviceEvent {
     int depth = 0;                           // 0 for an event of its own, more for one run inside another
     TState state = tsClock;
     TDisplay display = tdClock;
+};
+
+// A screen element in view: its name in the design and where it lies on the simulated screen.
+struct ScreenElement {
+    QString name;
+    QRect rect;
+    friend bool operator==(const ScreenElement &a, const ScreenElement &b)
+    {
+        return a.name == b.name && a.rect == b.rect;
+    }
 };
 
 class DeviceRig : public QObject {
@@ -84,6 +96,8 @@ public:
     void restore(const Snapshot &snapshot);
 
     QImage screen() const;                   // the simulated screen, 481 x 329
+    // The design's elements shown on it now, in stacking order (the last on top), clipped to it.
+    std::vector<ScreenElement> screenElements() const;
     QImage window() const;                   // the whole front panel
 
     std::function<void(const DeviceEvent &)> onEvent;

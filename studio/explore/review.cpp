@@ -1,0 +1,188 @@
+// Changed pixels gathered into regions on a coarse grid; each changed pixel belongs to the topmost
+// element in view there; a screen's cause is its elements with the colour change most of their pixels show.
+#include "studio/explore/review.h"
+#include "studio/explore/storyboard.h"
+#include "studio/explore/storyboard_tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace studio {
+
+namespace {
+
+constexpr int kCell = 4;                     // changes closer than this are one region
+constexpr int kJoin = 16;                    // and regions under the same elements closer than this
+
+std::set<QString> screenNames(const QString &dir)
+{
+    std::set<QString> names;
+    for (const QString &file : QDir(dir).entryList({"ts*-td*.png"}, QDir::Files))
+        if (pairFromName(file.chopped(4)))
+            names.insert(file.chopped(4));
+    return names;
+}
+
+// The topmost element in view at a point, or an empty string.
+QString ownerAt(const std::vector<ScreenElement> &elements, QPoint p)
+{
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->rect.contains(p))
+            return it->name;
+    return {};
+}
+
+// Elements in the order they are stacked, as the new screen (or else the old one) lists them.
+QStringList inStackingOrder(const std::set<QString> &names, const std::vector<ScreenElement> &after,
+                            const std::vector<ScreenElement> &before)
+{
+    QStringList ordered;
+    for (const auto *list : {&after, &before})
+        for (const ScreenElement &e : *list)
+            if (names.count(e.name) && !ordered.contains(e.name))
+                ordered << e.name;
+    return ordered;
+}
+
+ScreenChange compareScreen(const QString &screen, const QImage &before, const QImage &after,
+                           const std::vector<ScreenElement> &oldElements, const std::vector<ScreenElement> &newElements)
+{
+    ScreenChange c{screen, before, after, {}, {}, {}};
+    const int w = std::max(before.width(), after.width()), h = std::max(before.height(), after.height());
+    const int cols = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
+    std::vector<QRect> cells(std::size_t(cols * rows));     // the changed pixels' bounds in each cell
+    std::map<QString, std::map<std::pair<QRgb, QRgb>, int>> changes;   // per element, each old -> new colour
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = before.valid(x, y) ? before.pixel(x, y) : 0, b = after.valid(x, y) ? after.pixel(x, y) : 0;
+            if (a == b)
+                continue;
+            QRect &cell = cells[std::size_t((y / kCell) * cols + x / kCell)];
+            cell = cell.united(QRect(x, y, 1, 1));
+            for (const QString &owner : {ownerAt(newElements, {x, y}), ownerAt(oldElements, {x, y})})
+                if (!owner.isEmpty())
+                    ++changes[owner][{a, b}];
+        }
+    // Regions: changed cells joined with their eight neighbours.
+    std::vector<bool> seen(cells.size());
+    for (std::size_t start = 0; start < cells.size(); ++start) {
+        if (seen[start] || cells[start].isNull())
+            continue;
+        QRect bounds;
+        std::deque<std::size_t> queue{start};
+        seen[start] = true;
+        while (!queue.empty()) {
+            const std::size_t i = queue.front();
+            queue.pop_front();
+            bounds = bounds.united(cells[i]);
+            const int cx = int(i) % cols, cy = int(i) / cols;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = cx + dx, ny = cy + dy;
+                    const std::size_t n = std::size_t(ny * cols + nx);
+                    if (nx >= 0 && ny >= 0 && nx < cols && ny < rows && !seen[n] && !cells[n].isNull()) {
+                        seen[n] = true;
+                        queue.push_back(n);
+                    }
+                }
+        }
+        std::set<QString> under;
+        for (const auto *list : {&newElements, &oldElements})
+            for (const ScreenElement &e : *list)
+                if (e.rect.intersects(bounds) && changes.count(e.name))
+                    under.insert(e.name);
+        c.regions.push_back({bounds, inStackingOrder(under, newElements, oldElements)});
+    }
+    // The words of one caption are one region: neighbours under the same elements join.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < c.regions.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < c.regions.size() && !joined; ++j)
+                if (c.regions[i].elements == c.regions[j].elements &&
+                    c.regions[i].rect.adjusted(-kJoin, -kJoin, kJoin, kJoin).intersects(c.regions[j].rect)) {
+                    c.regions[i].rect |= c.regions[j].rect;
+                    c.regions.erase(c.regions.begin() + std::ptrdiff_t(j));
+                    joined = true;
+                }
+    }
+    std::set<QString> all;
+    for (const auto &[name, counts] : changes)
+        all.insert(name);
+    c.elements = inStackingOrder(all, newElements, oldElements);
+    QStringList cause;
+    for (const QString &name : c.elements) {
+        const auto &counts = changes.at(name);
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto &x, const auto &y) { return x.second < y.second; });
+        cause << QString("%1: %2 -> %3").arg(name, QColor(most->first.first).name(), QColor(most->first.second).name());
+    }
+    c.cause = c.elements.isEmpty() ? QString("outside every element") : cause.join("; ");
+    return c;
+}
+
+QStringList destinations(const std::vector<Transition> &transitions, const QString &from, const QString &input)
+{
+    QStringList to;
+    for (const Transition &t : transitions)
+        if (pairName(t.from) == from && t.input == input)
+            to << pairName(t.to);
+    return to;
+}
+
+} // namespace
+
+Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
+{
+    Review r;
+    const std::optional<std::vector<Transition>> oldTransitions = readTransitions(acceptedDir);
+    const std::optional<std::vector<Transition>> newTransitions = readTransitions(newDir);
+    if (!QFileInfo(acceptedDir).isDir() || !oldTransitions)
+        r.error = acceptedDir + " holds no accepted storyboard (no transitions.md)";
+    else if (!newTransitions)
+        r.error = newDir + " holds no storyboard (no transitions.md): explore --out writes one";
+    if (!r.error.isEmpty())
+        return r;
+
+    const std::set<QString> before = screenNames(acceptedDir), after = screenNames(newDir);
+    const auto oldElements = readScreenElements(acceptedDir), newElements = readScreenElements(newDir);
+    for (const QString &screen : after) {
+        if (!before.count(screen)) {
+            r.missing << screen;
+            continue;
+        }
+        const QImage a = QImage(acceptedDir + "/" + screen + ".png").convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(newDir + "/" + screen + ".png").convertToFormat(QImage::Format_RGB32);
+        if (a == b)
+            continue;
+        const Pair p = *pairFromName(screen);
+        r.changed.push_back(compareScreen(screen, a, b, oldElements.value(p), newElements.value(p)));
+    }
+    for (const QString &screen : before)
+        if (!after.count(screen))
+            r.removed << screen;
+
+    std::map<QString, std::size_t> groupOf;
+    for (const ScreenChange &c : r.changed) {
+        const auto [it, isNew] = groupOf.emplace(c.cause, r.groups.size());
+        if (isNew)
+            r.groups.push_back({c.cause, c.elements, {}});
+        r.groups[it->second].screens << c.screen;
+    }
+
+    std::set<std::pair<QString, QString>> keys;   // (from, input) in either table
+    for (const auto *table : {&*oldTransitions, &*newTransitions})
+        for (const Transition &t : *table)
+            keys.insert({pairName(t.from), t.input});
+    for (const auto &[from, input] : keys) {
+        const QStringList was = destinations(*oldTransitions, from, input);
+        const QStringList is = destinations(*newTransitions, from, input);
+        if (was != is)
+            r.transitions.push_back({from, input, was, is});
+    }
+    return r;
+}
+
+} // namespace studio

@@ -1,0 +1,55 @@
+// Reviewing a new storyboard against the accepted one: what changed on each screen, under which
+// elements, grouped by cause; screens without a reference; where the keys now lead.
+#pragma once
+
+#include "studio/explore/state_map.h"
+
+#include <QImage>
+#include <QRect>
+#include <vector>
+
+namespace studio {
+
+struct ChangedRegion {
+    QRect rect;                              // on the screen
+    QStringList elements;                    // those whose pixels changed inside it, in stacking order
+};
+
+struct ScreenChange {
+    QString screen;                          // "tsClock-tdClock"
+    QImage before, after;
+    std::vector<ChangedRegion> regions;
+    QStringList elements;                    // every element with a changed pixel, in stacking order
+    QString cause;                           // the same for every screen of its group
+};
+
+// Screens whose differences come from the same elements changed the same way.
+struct ChangeGroup {
+    QString cause;                           // per element, the change most of its pixels show
+    QStringList elements;
+    QStringList screens;
+};
+
+// Where an input leads from a screen, in the accepted storyboard and in the new one.
+struct TransitionChange {
+    QString from, input;
+    QStringList before, after;               // empty: the transition is new, or gone
+};
+
+struct Review {
+    std::vector<ScreenChange> changed;
+    std::vector<ChangeGroup> groups;
+    QStringList missing;                     // screens with no accepted picture: never a pass
+    QStringList removed;                     // accepted screens the new storyboard no longer reaches
+    std::vector<TransitionChange> transitions;
+    QString error;                           // a folder that is not a storyboard
+
+    bool clean() const
+    {
+        return error.isEmpty() && changed.empty() && missing.isEmpty() && removed.isEmpty() && transitions.empty();
+    }
+};
+
+Review reviewStoryboards(const QString &acceptedDir, const QString &newDir);
+
+} // namespace studio

@@ -1,0 +1,14 @@
+// The storyboard's tables beside its pictures: the elements in view on each screen, and the route to each.
+#pragma once
+
+#include "studio/explore/state_map.h"
+
+namespace studio {
+
+// elements.tsv and routes.tsv in `folder`; false when one cannot be written.
+bool writeStoryboardTables(const StateMap &map, const QString &folder);
+// What those files say; empty for a folder without them.
+QMap<Pair, std::vector<ScreenElement>> readScreenElements(const QString &folder);
+QMap<Pair, QStringList> readRoutes(const QString &folder);
+
+} // namespace studio

@@ -1,0 +1,119 @@
+// Reviewing a new storyboard against the accepted one: alike folders are clean, one element's new
+// colour is one group over every screen that shows it, accepting narrows it, a missing reference
+// fails, and a key that now leads elsewhere is named with both destinations.
+#include "studio/design/design_yaml.h"
+#include "studio/explore/accept.h"
+#include "studio/explore/explorer.h"
+#include "studio/explore/review.h"
+#include "studio/explore/storyboard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace studio;
+
+namespace {
+
+const QStringList ClockScreens = {
+    "tsClock-tdClock", "tsClockRadio-tdClockRadio", "tsClockRadioAlarm-tdClock", "tsClockRadioAlarm-tdClockRadio",
+    "tsClockRadioSleeptimer-tdClockRadio",
+};
+
+// The accepted storyboard and a new one, each explored and written, the new one in `design`.
+struct Storyboards {
+    QTemporaryDir dir;
+    QString accepted() const { return dir.filePath("accepted"); }
+    QString fresh() const { return dir.filePath("new"); }
+
+    explicit Storyboards(const QByteArray &design = QByteArray())
+    {
+        QLocale::setDefault(QLocale::c());
+        write(accepted(), nullptr);
+        write(fresh(), design.isNull() ? nullptr : std::make_shared<const Design>(parseDesign(design, "d.yaml")));
+    }
+    static void write(const QString &folder, std::shared_ptr<const Design> design)
+    {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(writeStoryboard(explore({defaultExploreStart(), std::nullopt, std::move(design)}), folder), QString());
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestReview : public QObject {
+    Q_OBJECT
+private slots:
+    void alikeStoryboardsAreClean()
+    {
+        Storyboards s;
+        const Review r = reviewStoryboards(s.accepted(), s.fresh());
+        QVERIFY2(r.clean(), qPrintable(r.error));
+    }
+
+    void oneElementsColourIsOneGroupOverEveryScreenShowingIt()
+    {
+        Storyboards s("elements:\n  lblDate: {font: {colour: clTeal}}\n");
+        Review r = reviewStoryboards(s.accepted(), s.fresh());
+        QVERIFY(!r.clean());
+        QCOMPARE(int(r.groups.size()), 1);
+        QCOMPARE(r.groups[0].elements, QStringList{"lblDate"});
+        QCOMPARE(sorted(r.groups[0].screens), ClockScreens);
+        QVERIFY2(r.groups[0].cause.contains("#800080 -> #008080"), qPrintable(r.groups[0].cause));
+        for (const ScreenChange &c : r.changed) {
+            QCOMPARE(int(c.regions.size()), 1);
+            QCOMPARE(c.regions[0].elements, QStringList{"lblDate"});
+        }
+        QVERIFY(r.missing.isEmpty() && r.removed.isEmpty() && r.transitions.empty());
+
+        // Accepting one screen leaves the others to review.
+        QCOMPARE(acceptScreens(s.accepted(), s.fresh(), {"tsClock-tdClock"}), QString());
+        r = reviewStoryboards(s.accepted(), s.fresh());
+        QCOMPARE(int(r.groups.size()), 1);
+        QCOMPARE(sorted(r.groups[0].screens), ClockScreens.mid(1));
+        QCOMPARE(acceptScreens(s.accepted(), s.fresh(), {}), QString());
+        QVERIFY(reviewStoryboards(s.accepted(), s.fresh()).clean());
+    }
+
+    void aMissingReferenceNeverPasses()
+    {
+        Storyboards s;
+        QVERIFY(QFile::remove(s.accepted() + "/tsWeather-tdWeatherSat.png"));
+        const Review r = reviewStoryboards(s.accepted(), s.fresh());
+        QCOMPARE(r.missing, QStringList{"tsWeather-tdWeatherSat"});
+        QVERIFY(!r.clean());
+        QVERIFY(!reviewStoryboards(s.dir.filePath("nothing"), s.fresh()).error.isEmpty());
+    }
+
+    void aKeyLeadingElsewhereShowsBothDestinations()
+    {
+        Storyboards s;
+        QFile table(s.fresh() + "/transitions.md");
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QByteArray text = table.readAll();
+        table.close();
+        const QByteArray row = "| tsClock-tdClock | UP | tsClockAlarm1-tdAlarm |";
+        QVERIFY(text.contains(row));
+        text.replace(row, "| tsClock-tdClock | UP | tsDisplay-tdDisplay |");
+        QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        table.write(text);
+        table.close();
+
+        const Review r = reviewStoryboards(s.accepted(), s.fresh());
+        QCOMPARE(int(r.transitions.size()), 1);
+        QCOMPARE(r.transitions[0].from, QString("tsClock-tdClock"));
+        QCOMPARE(r.transitions[0].input, QString("UP"));
+        QCOMPARE(r.transitions[0].before, QStringList{"tsClockAlarm1-tdAlarm"});
+        QCOMPARE(r.transitions[0].after, QStringList{"tsDisplay-tdDisplay"});
+        QVERIFY(r.changed.empty() && !r.clean());
+    }
+};
+
+QTEST_MAIN(TestReview)
+#include "test_review.moc"
