@@ -12,7 +12,7 @@ STUDIO = {
     "rig": set(),
     "design": set(),
     "scenario": {"rig"},
-    "explore": {"rig"},
+    "explore": {"rig", "scenario"},
     "session": {"rig", "design", "scenario", "explore"},
     "ui": {"rig", "design", "scenario", "explore", "session"},
     "cli": {"rig", "design", "scenario", "explore"},

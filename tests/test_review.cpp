@@ -5,7 +5,10 @@
 #include "studio/explore/accept.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/review.h"
+#include "studio/explore/review_report.h"
 #include "studio/explore/storyboard.h"
+#include "studio/scenario/runner.h"
+#include "studio/scenario/scenario_yaml.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +17,8 @@
 using namespace studio;
 
 namespace {
+
+const QByteArray kTealDate = "elements:\n  lblDate: {font: {colour: clTeal}}\n";
 
 const QStringList ClockScreens = {
     "tsClock-tdClock", "tsClockRadio-tdClockRadio", "tsClockRadioAlarm-tdClock", "tsClockRadioAlarm-tdClockRadio",
@@ -26,16 +31,19 @@ struct Storyboards {
     QString accepted() const { return dir.filePath("accepted"); }
     QString fresh() const { return dir.filePath("new"); }
 
-    explicit Storyboards(const QByteArray &design = QByteArray())
+    // The new one with a scenario for each screen when `scenarios`.
+    explicit Storyboards(const QByteArray &design = QByteArray(), bool scenarios = false)
     {
         QLocale::setDefault(QLocale::c());
-        write(accepted(), nullptr);
-        write(fresh(), design.isNull() ? nullptr : std::make_shared<const Design>(parseDesign(design, "d.yaml")));
+        write(accepted(), nullptr, false);
+        write(fresh(), design.isNull() ? nullptr : std::make_shared<const Design>(parseDesign(design, "d.yaml")),
+              scenarios);
     }
-    static void write(const QString &folder, std::shared_ptr<const Design> design)
+    static void write(const QString &folder, std::shared_ptr<const Design> design, bool scenarios)
     {
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(writeStoryboard(explore({defaultExploreStart(), std::nullopt, std::move(design)}), folder), QString());
+        QCOMPARE(writeStoryboard(explore({defaultExploreStart(), std::nullopt, std::move(design), scenarios}), folder),
+                 QString());
     }
 };
 
@@ -59,7 +67,7 @@ private slots:
 
     void oneElementsColourIsOneGroupOverEveryScreenShowingIt()
     {
-        Storyboards s("elements:\n  lblDate: {font: {colour: clTeal}}\n");
+        Storyboards s(kTealDate, true);
         Review r = reviewStoryboards(s.accepted(), s.fresh());
         QVERIFY(!r.clean());
         QCOMPARE(int(r.groups.size()), 1);
@@ -71,6 +79,19 @@ private slots:
             QCOMPARE(c.regions[0].elements, QStringList{"lblDate"});
         }
         QVERIFY(r.missing.isEmpty() && r.removed.isEmpty() && r.transitions.empty());
+
+        // Each changed screen's scenario, run in the same design, takes the new picture.
+        QTemporaryDir out;
+        QCOMPARE(writeReview(r, out.path(), "accept"), QString());
+        QVERIFY(QFile::exists(out.filePath("review.html")));
+        Runner runner(out.filePath("runs"), std::make_shared<const Design>(parseDesign(kTealDate, "d.yaml")));
+        for (const QString &screen : ClockScreens) {
+            const ScenarioResult result = runner.run(readScenarioFile(out.filePath(screen + ".yaml")));
+            QVERIFY2(result.passed(), qPrintable(result.failure));
+            const QImage shot(out.filePath("runs/" + result.folder + "/" + result.steps.back().screenshot));
+            QCOMPARE(shot.convertToFormat(QImage::Format_RGB32),
+                     QImage(s.fresh() + "/" + screen + ".png").convertToFormat(QImage::Format_RGB32));
+        }
 
         // Accepting one screen leaves the others to review.
         QCOMPARE(acceptScreens(s.accepted(), s.fresh(), {"tsClock-tdClock"}), QString());

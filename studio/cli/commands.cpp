@@ -90,6 +90,7 @@ int exploreDevice(const QString &outDir, const QString &startText, const QString
     }
     ExploreStart start;
     start.design = design;
+    start.withScenarios = true;
     if (!platform::setLocalTimeZone(zone.toUtf8())) {
         err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
         return 2;

@@ -50,6 +50,15 @@ QString acceptScreens(const QString &acceptedDir, const QString &newDir, const Q
         for (const QString &file : StoryboardFiles)
             if (QFileInfo::exists(newDir + "/" + file))
                 copy << file;
+        // The scenarios that reach each screen go with them, none left of screens gone.
+        const QStringList scenarios = QDir(newDir + "/scenarios").entryList({"*.yaml"}, QDir::Files);
+        if (!scenarios.isEmpty() && !QDir().mkpath(acceptedDir + "/scenarios"))
+            return "cannot make the folder " + acceptedDir + "/scenarios";
+        for (const QString &file : scenarios)
+            copy << "scenarios/" + file;
+        for (const QString &file : QDir(acceptedDir + "/scenarios").entryList({"*.yaml"}, QDir::Files))
+            if (!scenarios.contains(file))
+                remove << "scenarios/" + file;
     } else {
         for (const QString &screen : screens) {
             const QString file = screenFile(screen);

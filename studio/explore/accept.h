@@ -9,7 +9,7 @@ namespace studio {
 // Copies the named screens ("tsClock-tdClock", with or without ".png") from
 // NEW into ACCEPTED; a screen NEW no longer has is removed from ACCEPTED.
 // With no screen named, ACCEPTED becomes NEW's storyboard whole: every
-// screen, the transition table and the map. Returns what went wrong, or an
+// screen, the transition table, the map and the scenarios reaching the screens. Returns what went wrong, or an
 // empty string; a name in neither folder is an error before anything is copied.
 QString acceptScreens(const QString &acceptedDir, const QString &newDir, const QStringList &screens);
 

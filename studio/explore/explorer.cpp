@@ -2,6 +2,7 @@
 // reached and tried with each input; the first screen of each pair is kept.
 #include "studio/explore/explorer.h"
 #include "model/key_availability.h"
+#include "studio/explore/reproductions.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -53,11 +54,14 @@ StateMap explore(const ExploreStart &start)
     StateMap map;
     std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;
     std::map<Node, QStringList> paths;       // the shortest inputs from the start to each state
+    std::map<Node, std::vector<Step>> steps; // the same as a scenario's steps
     std::deque<Node> queue;
     std::set<Transition> transitions;
 
-    const auto reached = [&](const Node &node, const QStringList &path) {
+    const auto reached = [&](const Node &node, const QStringList &path, const std::vector<Step> &route) {
         if (!map.contains(node.pair)) {
+            if (start.withScenarios)
+                map.scenarios.insert(node.pair, reproduction(start, node.pair, route));
             map.pairs.push_back(node.pair);
             map.screens[node.pair] = rig.screen();
             map.elements[node.pair] = rig.screenElements();
@@ -67,22 +71,28 @@ StateMap explore(const ExploreStart &start)
                                   .arg(pairName(node.pair), path.empty() ? "starting" : path.join(", "));
         }
         if (paths.emplace(node, path).second) {
+            steps[node] = route;
             snapshots[node] = rig.snapshot();
             queue.push_back(node);
         }
     };
 
     rig.start(start.at, start.preferences);
-    reached(nodeOf(rig), {});
+    reached(nodeOf(rig), {}, {});
     while (!queue.empty()) {
         const Node node = queue.front();
         queue.pop_front();
         for (const QString &input : mapInputs()) {
             rig.restore(*snapshots[node]);
+            const int alarm = input == "Alarm1Timer" ? 1 : input == "Alarm2Timer" ? 2 : 0;
+            const qint64 due = alarm ? rig.msUntil(rig.alarmTimer(alarm)) : -1;   // a scenario waits as long
             applyMapInput(rig, input);
             const Node next = nodeOf(rig);
             transitions.insert({node.pair, input, next.pair});
-            reached(next, paths[node] + QStringList{input});
+            std::vector<Step> route = steps[node];
+            if (const std::optional<Step> step = routeStep(input, due))
+                route.push_back(*step);
+            reached(next, paths[node] + QStringList{input}, route);
         }
     }
     map.transitions.assign(transitions.begin(), transitions.end());

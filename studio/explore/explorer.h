@@ -11,6 +11,7 @@ struct ExploreStart {
     QDateTime at;                            // local date and time; the time zone is set before
     std::optional<QByteArray> preferences;   // the preferences file, or none
     std::shared_ptr<const Design> design;    // none: the built-in one
+    bool withScenarios = false;              // a scenario reaching each screen (reproductions.h)
 };
 
 // The fixed start of the storyboard when none is given: a Monday morning.

@@ -137,6 +137,7 @@ QStringList destinations(const std::vector<Transition> &transitions, const QStri
 Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
 {
     Review r;
+    r.newDir = newDir;
     const std::optional<std::vector<Transition>> oldTransitions = readTransitions(acceptedDir);
     const std::optional<std::vector<Transition>> newTransitions = readTransitions(newDir);
     if (!QFileInfo(acceptedDir).isDir() || !oldTransitions)

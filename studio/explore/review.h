@@ -37,6 +37,7 @@ struct TransitionChange {
 };
 
 struct Review {
+    QString newDir;                          // the new storyboard, and its scenarios/
     std::vector<ScreenChange> changed;
     std::vector<ChangeGroup> groups;
     QStringList missing;                     // screens with no accepted picture: never a pass

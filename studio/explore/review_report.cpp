@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -72,7 +73,8 @@ QString screenCard(const ScreenChange &c, const QString &accept)
                    "<div class=\"blink\"><img src=\"%3\" data-old=\"%2\" data-new=\"%3\" alt=\"new\"></div>\n"
                    "<p>Difference, changed regions boxed:</p><img class=\"difference\" src=\"screens/%1-difference.png\" "
                    "alt=\"difference\">\n<ul class=\"regions\"><li>%4</li></ul>\n"
-                   "<p>Accept: <code>%5 %1</code></p></div>\n")
+                   "<p>Reproduce: <code>harlonpell-studio run %1.yaml</code> (beside this page, with the new "
+                   "storyboard's --design)<br>Accept: <code>%5 %1</code></p></div>\n")
         .arg(c.screen, old, now, escaped(regions.join("</li><li>")), escaped(accept));
 }
 
@@ -118,6 +120,15 @@ QString writeReview(const Review &r, const QString &outDir, const QString &accep
 {
     if (!QDir().mkpath(outDir + "/screens"))
         return "cannot make the folder " + outDir + "/screens";
+    QStringList reproduced;
+    for (const ScreenChange &c : r.changed)
+        reproduced << c.screen;
+    for (const QString &screen : reproduced + r.missing) {
+        const QString from = r.newDir + "/scenarios/" + screen + ".yaml", to = outDir + "/" + screen + ".yaml";
+        QFile::remove(to);
+        if (QFile::exists(from) && !QFile::copy(from, to))
+            return "cannot copy " + from + " into " + outDir;
+    }
     QString html = QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Harlon Pell review</title>"
                            "<style>%1</style><script>%2</script></head><body>\n<h1>Review</h1>\n")
                        .arg(kStyle, kScript);

@@ -7,9 +7,10 @@
 
 namespace studio {
 
-// Writes review.html and its pictures (screens/) into `outDir`; `accept` is
-// the command line that accepts, without the screen names. Returns what
-// could not be written, or an empty string.
+// Writes review.html and its pictures (screens/) into `outDir`, with the new
+// storyboard's scenario of each changed or unaccepted screen (<pair>.yaml);
+// `accept` is the command line that accepts, without the screen names.
+// Returns what could not be written, or an empty string.
 QString writeReview(const Review &review, const QString &outDir, const QString &accept);
 
 // The difference picture: the new screen faded, changed pixels red, each

@@ -3,6 +3,7 @@
 
 #include "model/device.h"
 #include "studio/rig/device_rig.h"
+#include "studio/scenario/scenario.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -57,6 +58,7 @@ struct StateMap {
     QMap<Pair, QImage> screens;              // the simulated screen when each pair was first reached
     QMap<Pair, QStringList> routes;          // the inputs that first reached each pair from the start, fewest first
     QMap<Pair, std::vector<ScreenElement>> elements;   // the elements in view on each screen
+    QMap<Pair, Scenario> scenarios;          // when asked for: reaching each screen from the start
     QStringList errors;                      // pairs reached that the device's model says cannot be entered
 
     bool contains(Pair p) const;

@@ -1,5 +1,6 @@
 // Writing the storyboard: pictures, cards in HTML, the Markdown table, DOT and its SVG drawing.
 #include "studio/explore/storyboard.h"
+#include "studio/explore/reproductions.h"
 #include "studio/explore/storyboard_tables.h"
 
 #include "platform/fonts.h"
@@ -88,6 +89,11 @@ QString writeStoryboard(const StateMap &map, const QString &folder)
     if (!writeFile(folder + "/storyboard.html", cards(map)) || !writeFile(folder + "/transitions.md", table(map)) ||
         !writeFile(dotFile, toDot(map)) || !writeStoryboardTables(map, folder))
         return "cannot write into " + folder;
+    if (!map.scenarios.isEmpty()) {
+        const QString problem = writeReproductions(map.scenarios, folder);
+        if (!problem.isEmpty())
+            return problem;
+    }
     const QString dot = QStandardPaths::findExecutable("dot");
     if (dot.isEmpty())
         return {};
