@@ -27,6 +27,7 @@ test=(
   faketime                             # the system clock moved for the program
   desktop-file-utils appstream         # validators of the installed desktop files
   qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
+  chromium chromium-driver python3-selenium   # the review page worked in a real browser
 )
 # To measure the program against an empty window.
 bench=(

@@ -1,0 +1,109 @@
+"""review.html in a real browser: Debian's headless Chromium opens it from the file, and the
+group list, the slider and the blink view are worked as a reviewer would and checked.
+Usage: review_page.py HARLONPELL_STUDIO"""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+STUDIO = sys.argv[1]
+# Two causes: the clock page's date and the weather page's title in new colours; the satellite
+# picture hides the title, so the second covers two screens.
+DESIGN = "elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n"
+
+
+def studio(*args, expect=0):
+    result = subprocess.run([STUDIO, *args], capture_output=True, text=True)
+    assert result.returncode == expect, f"{args}: {result.returncode}\n{result.stdout}\n{result.stderr}"
+    return result.stdout
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def main():
+    with tempfile.TemporaryDirectory() as tmp:
+        work = pathlib.Path(tmp)
+        (work / "design.yaml").write_text(DESIGN)
+        studio("explore", "--out", str(work / "accepted"))
+        studio("explore", "--design", str(work / "design.yaml"), "--out", str(work / "new"))
+        printed = studio("review", str(work / "accepted"), str(work / "new"), "--out", str(work / "review"), expect=1)
+        assert printed.count("changed: ") == 2, printed
+
+        driver = browser()
+        try:
+            driver.get((work / "review" / "review.html").as_uri())
+            verdict = driver.find_element(By.ID, "verdict").text
+            assert verdict.startswith("Not accepted: 7 screens changed in 2 groups"), verdict
+
+            # Every picture of the page loads from beside it.
+            images = driver.find_elements(By.TAG_NAME, "img")
+            broken = [i.get_attribute("src") for i in images if driver.execute_script(
+                "return arguments[0].naturalWidth", i) == 0]
+            assert not broken, broken
+
+            # The group list: one group shown, then the other, then all.
+            links = driver.find_elements(By.CSS_SELECTOR, "#groups a")
+            texts = [link.text for link in links]
+            assert texts == ["lblDate", "Label1"], texts
+            groups = driver.find_elements(By.CSS_SELECTOR, ".group")
+            links[1].click()
+            assert [g.is_displayed() for g in groups] == [False, True]
+            assert len(groups[1].find_elements(By.CSS_SELECTOR, ".screen")) == 2   # the satellite picture covers it
+            links[0].click()
+            assert [g.is_displayed() for g in groups] == [True, False]
+            assert len(groups[0].find_elements(By.CSS_SELECTOR, ".screen")) == 5
+            driver.find_element(By.XPATH, "//button[text()='All groups']").click()
+            assert all(g.is_displayed() for g in groups)
+
+            # The slider: the accepted picture covers the left part, as far as the slider says.
+            screen = groups[0].find_elements(By.CSS_SELECTOR, ".screen")[0]
+            slider = screen.find_element(By.CSS_SELECTOR, "input.slide")
+            old = screen.find_element(By.CSS_SELECTOR, ".slider .old")
+            assert old.value_of_css_property("clip-path") == "inset(0px 50% 0px 0px)", old.value_of_css_property("clip-path")
+            slider.send_keys(Keys.HOME)
+            assert old.value_of_css_property("clip-path") == "inset(0px 100% 0px 0px)", old.value_of_css_property("clip-path")
+            for _ in range(30):
+                slider.send_keys(Keys.RIGHT)
+            assert old.value_of_css_property("clip-path") == "inset(0px 70% 0px 0px)", old.value_of_css_property("clip-path")
+
+            # The blink view shows the accepted and the new picture in turn, until stopped.
+            button = screen.find_element(By.CSS_SELECTOR, "button.blink-toggle")
+            picture = screen.find_element(By.CSS_SELECTOR, ".blink img")
+            button.click()
+            seen = set()
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline and len(seen) < 2:
+                seen.add(picture.get_attribute("alt"))
+                time.sleep(0.05)
+            assert seen == {"accepted", "new"}, seen
+            button.click()
+            assert button.text == "Blink"
+            shown = picture.get_attribute("src")
+            time.sleep(1.2)
+            assert picture.get_attribute("src") == shown
+
+            # The difference names the element under each changed region.
+            regions = screen.find_element(By.CSS_SELECTOR, ".regions").text
+            assert "lblDate" in regions, regions
+        finally:
+            driver.quit()
+
+        # The reproduction of each changed screen lies beside the page.
+        for name in ("tsClock-tdClock", "tsWeather-tdWeather"):
+            assert (work / "review" / f"{name}.yaml").exists(), name
+    print("review.html works in Chromium")
+
+
+main()
