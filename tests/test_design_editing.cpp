@@ -1,5 +1,5 @@
 // Designs in the studio window: an edit reaches the live device and the storyboard, undo and redo,
-// save and reopen, inspect mode's selection and nudges, and a file changed on disk.
+// save and reopen, inspect mode's selection and nudges, a file changed on disk, and the review dock.
 #include "studio_fixture.h"
 
 #include "platform/label.h"
@@ -10,7 +10,10 @@
 #include "studio/ui/device_area.h"
 #include "studio/ui/inspect_overlay.h"
 #include "studio/ui/inspector_panel.h"
+#include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
+#include "studio/explore/storyboard.h"
+#include "studio/session/storyboard_review.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -18,6 +21,7 @@
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 using namespace studio;
 
@@ -209,6 +213,47 @@ private slots:
         QTRY_COMPARE(f.label("lblDate")->font().pixelSize(), 30);
         QVERIFY(f.document().fileError().isEmpty());
         QVERIFY(error->isHidden());
+    }
+
+    void theReviewDockAcceptsAndRejectsByGroupAndByScreen()
+    {
+        DesignFixture f("elements:\n  lblDate: {font: {size: 24}}\n");
+        QTemporaryDir accepted;
+        QCOMPARE(writeStoryboard(exploreInStoryboardConditions(nullptr), accepted.path()), QString());
+        ReviewPanel *panel = f.editing().reviewPanel();
+        panel->setAcceptedFolder(accepted.path());
+        panel->reviewNow();
+        QTreeWidget *tree = panel->tree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *group = tree->topLevelItem(0);
+        QCOMPARE(group->text(0), QString("lblDate"));
+        QCOMPARE(group->childCount(), ClockScreens.size());
+
+        // One screen accepted: its picture is the new one now, and the rest of the group waits.
+        const QString first = group->child(0)->text(0);
+        const QString newFolder = f.editing().review().newFolder();
+        tree->setCurrentItem(group->child(0));
+        panel->acceptSelected();
+        QCOMPARE(QImage(accepted.filePath(first + ".png")), QImage(newFolder + "/" + first + ".png"));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), ClockScreens.size() - 1);
+
+        // One rejected: it leaves this review, and its accepted picture stays.
+        const QString second = tree->topLevelItem(0)->child(0)->text(0);
+        const QImage kept(accepted.filePath(second + ".png"));
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        panel->rejectSelected();
+        QCOMPARE(tree->topLevelItem(0)->childCount(), ClockScreens.size() - 2);
+        QCOMPARE(QImage(accepted.filePath(second + ".png")), kept);
+
+        // The rest by group: nothing left to review, until the next review shows the rejected one again.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        panel->acceptSelected();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(panel->summary()->text(), QString("Everything is accepted."));
+        panel->reviewNow();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), second);
     }
 
     void aDesignWithAnErrorDoesNotOpen()

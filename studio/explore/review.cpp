@@ -35,6 +35,31 @@ QString ownerAt(const std::vector<ScreenElement> &elements, QPoint p)
     return {};
 }
 
+bool covers(const std::vector<ScreenElement> &elements, const QString &name, QPoint p)
+{
+    return std::any_of(elements.begin(), elements.end(),
+                       [&](const ScreenElement &e) { return e.name == name && e.rect.contains(p); });
+}
+
+// What a changed pixel is put down to: its topmost element, the same before and
+// after; else the element that came or went there (one moved, resized or hidden),
+// not the one beneath that lay there all along.
+QStringList causesAt(const std::vector<ScreenElement> &before, const std::vector<ScreenElement> &after, QPoint p)
+{
+    const QString was = ownerAt(before, p), is = ownerAt(after, p);
+    if (was == is)
+        return was.isEmpty() ? QStringList() : QStringList{was};
+    QStringList causes;
+    for (const QString &name : {was, is})
+        if (!name.isEmpty() && !(covers(before, name, p) && covers(after, name, p)))
+            causes << name;
+    if (causes.isEmpty())
+        for (const QString &name : {was, is})
+            if (!name.isEmpty())
+                causes << name;
+    return causes;
+}
+
 // Elements in the order they are stacked, as the new screen (or else the old one) lists them.
 QStringList inStackingOrder(const std::set<QString> &names, const std::vector<ScreenElement> &after,
                             const std::vector<ScreenElement> &before)
@@ -62,9 +87,8 @@ ScreenChange compareScreen(const QString &screen, const QImage &before, const QI
                 continue;
             QRect &cell = cells[std::size_t((y / kCell) * cols + x / kCell)];
             cell = cell.united(QRect(x, y, 1, 1));
-            for (const QString &owner : {ownerAt(newElements, {x, y}), ownerAt(oldElements, {x, y})})
-                if (!owner.isEmpty())
-                    ++changes[owner][{a, b}];
+            for (const QString &owner : causesAt(oldElements, newElements, {x, y}))
+                ++changes[owner][{a, b}];
         }
     // Regions: changed cells joined with their eight neighbours.
     std::vector<bool> seen(cells.size());

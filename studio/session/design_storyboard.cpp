@@ -8,13 +8,13 @@
 
 namespace studio {
 
-StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design)
+StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios)
 {
     platform::Context utc;
     utc.timeZone = "UTC";
     utc.locale = QLocale::c();
     const platform::Context::Scope scope(utc);
-    return explore({defaultExploreStart(), std::nullopt, design});
+    return explore({defaultExploreStart(), std::nullopt, design, withScenarios});
 }
 
 DesignStoryboard::DesignStoryboard(QObject *parent) : QObject(parent) {}

@@ -45,7 +45,8 @@ private:
 };
 
 // Every screen the explorer reaches in `design`, from the storyboard's fixed
-// start, in UTC and the C locale as the explore command draws them.
-StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design);
+// start, in UTC and the C locale as the explore command draws them; with a
+// scenario reaching each when `withScenarios`.
+StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios = false);
 
 } // namespace studio

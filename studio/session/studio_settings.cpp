@@ -29,6 +29,9 @@ void StudioSettings::setRepeatRate(int perSecond) { m_settings->setValue("keys/r
 QString StudioSettings::scenarioFolder() const { return m_settings->value("scenarios/folder").toString(); }
 void StudioSettings::setScenarioFolder(const QString &folder) { m_settings->setValue("scenarios/folder", folder); }
 
+QString StudioSettings::acceptedStoryboard() const { return m_settings->value("review/accepted").toString(); }
+void StudioSettings::setAcceptedStoryboard(const QString &folder) { m_settings->setValue("review/accepted", folder); }
+
 QByteArray StudioSettings::windowGeometry() const { return m_settings->value("window/geometry").toByteArray(); }
 void StudioSettings::setWindowGeometry(const QByteArray &geometry) { m_settings->setValue("window/geometry", geometry); }
 

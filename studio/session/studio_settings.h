@@ -26,6 +26,8 @@ public:
     void setRepeatRate(int perSecond);
     QString scenarioFolder() const;          // where "Save as scenario" last saved
     void setScenarioFolder(const QString &folder);
+    QString acceptedStoryboard() const;      // what the review dock reviews against
+    void setAcceptedStoryboard(const QString &folder);
     // The window's place and size, and where its docks lie: empty until first saved.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);

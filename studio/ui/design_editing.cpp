@@ -4,10 +4,12 @@
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
+#include "studio/session/storyboard_review.h"
 #include "studio/ui/device_area.h"
 #include "studio/ui/inspect_overlay.h"
 #include "studio/ui/inspector_panel.h"
 #include "studio/ui/key_shortcuts.h"
+#include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
 
 #include <QAction>
@@ -22,8 +24,10 @@ namespace studio {
 DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
                              std::function<void(const QString &)> say)
     : m_window(window), m_device(device), m_area(area), m_keys(keys), m_say(std::move(say)),
-      m_document(std::make_unique<DesignDocument>()), m_storyboard(std::make_unique<DesignStoryboard>())
+      m_document(std::make_unique<DesignDocument>()), m_storyboard(std::make_unique<DesignStoryboard>()),
+      m_review(std::make_unique<StoryboardReview>())
 {
+    m_reviewPanel = new ReviewPanel(*m_review, [this] { return m_document->design(); });
     m_inspector = new InspectorPanel(*m_document);
     m_storyboardPanel = new StoryboardPanel(*m_storyboard);
     m_overlay = new InspectOverlay(

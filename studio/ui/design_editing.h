@@ -20,7 +20,9 @@ class InspectOverlay;
 class InspectorPanel;
 class KeyShortcuts;
 class LiveDevice;
+class ReviewPanel;
 class StoryboardPanel;
+class StoryboardReview;
 
 class DesignEditing : public QObject {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
     DesignStoryboard &storyboard() { return *m_storyboard; }
     InspectorPanel *inspector() const { return m_inspector; }
     StoryboardPanel *storyboardPanel() const { return m_storyboardPanel; }
+    ReviewPanel *reviewPanel() const { return m_reviewPanel; }
+    StoryboardReview &review() { return *m_review; }
     InspectOverlay *overlay() const { return m_overlay; }
     QAction *inspectAction() const { return m_inspect; }
 
@@ -63,8 +67,10 @@ private:
     std::function<void(const QString &)> m_say;
     std::unique_ptr<DesignDocument> m_document;
     std::unique_ptr<DesignStoryboard> m_storyboard;
+    std::unique_ptr<StoryboardReview> m_review;
     InspectorPanel *m_inspector;
     StoryboardPanel *m_storyboardPanel;
+    ReviewPanel *m_reviewPanel;
     InspectOverlay *m_overlay;
     QAction *m_inspect;
 };

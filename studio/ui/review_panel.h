@@ -1,0 +1,47 @@
+// The review dock: the accepted storyboard to review against, the changed screens by cause,
+// and Accept and Reject for the group or the screen selected.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+struct Design;
+
+namespace studio {
+
+class StoryboardReview;
+
+class ReviewPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `design` gives the design to review when asked.
+    ReviewPanel(StoryboardReview &review, std::function<std::shared_ptr<const Design>()> design,
+                QWidget *parent = nullptr);
+
+    void setAcceptedFolder(const QString &folder);
+    void reviewNow();
+    void acceptSelected();
+    void rejectSelected();
+    QTreeWidget *tree() const { return m_tree; }
+    QLabel *summary() const { return m_summary; }
+
+signals:
+    void acceptedFolderChanged(const QString &folder);
+
+private:
+    void refresh();
+    QStringList selectedScreens() const;
+    void say(const QString &problem);
+
+    StoryboardReview &m_review;
+    std::function<std::shared_ptr<const Design>()> m_design;
+    QLineEdit *m_folder;
+    QLabel *m_summary;
+    QTreeWidget *m_tree;
+};
+
+} // namespace studio
