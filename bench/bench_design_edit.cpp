@@ -1,4 +1,4 @@
-// From an edit in the studio window's inspector to every screen of the storyboard dock re-drawn:
+// From an edit in the studio window's property panel to every screen of the storyboard dock re-drawn:
 // the live device played again in the new design, every screen explored, the dock painted.
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
 #include "studio/session/design_document.h"

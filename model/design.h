@@ -15,7 +15,7 @@
 enum class ElementKind { Panel, Label, Shape, Image, RadioGroup };
 
 // One element as it is built, before the program changes it. Each kind uses
-// the fields its properties name (design_properties in the studio lists them).
+// only the fields that belong to it: a shape has no caption, an image no font.
 struct ElementLook {
     ElementKind kind = ElementKind::Label;
     QString name;

@@ -1,5 +1,5 @@
 // Designs in the studio window: an edit reaches the live device and the storyboard, undo and redo,
-// save and reopen, inspect mode's selection and nudges, a file changed on disk, and the review dock.
+// save and reopen, pick mode's selection and nudges, a file changed on disk, and the review dock.
 #include "studio_fixture.h"
 
 #include "platform/label.h"
@@ -8,8 +8,8 @@
 #include "studio/session/design_storyboard.h"
 #include "studio/ui/design_editing.h"
 #include "studio/ui/device_area.h"
-#include "studio/ui/inspect_overlay.h"
-#include "studio/ui/inspector_panel.h"
+#include "studio/ui/pick_overlay.h"
+#include "studio/ui/property_panel.h"
 #include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
 #include "studio/explore/storyboard.h"
@@ -55,7 +55,7 @@ struct DesignFixture : StudioFixture {
     {
         return device().rig().screenArea()->findChild<platform::Label *>(name);
     }
-    QSpinBox *editor(const char *name) { return editing().inspector()->findChild<QSpinBox *>(name); }
+    QSpinBox *editor(const char *name) { return editing().properties()->findChild<QSpinBox *>(name); }
     // The storyboard dock in view, and its screens made now.
     void showStoryboard()
     {
@@ -92,7 +92,7 @@ private slots:
         f.showStoryboard();
         QCOMPARE(f.changedScreens(), QStringList());
 
-        f.editing().inspector()->select("lblHourMinute");
+        f.editing().properties()->select("lblHourMinute");
         f.editor("font.size")->setValue(110);
         QCOMPARE(f.label("lblHourMinute")->font().pixelSize(), 110);
         QVERIFY(f.window->windowTitle().contains("design.yaml*"));
@@ -148,7 +148,7 @@ private slots:
         const std::size_t logged = f.device().log().size();
         QCOMPARE(pair, QString("tsClockAlarm1-tdAlarm"));
 
-        f.editing().inspector()->select("lblAlarmAlarm");
+        f.editing().properties()->select("lblAlarmAlarm");
         f.editor("font.size")->setValue(50);
         QCOMPARE(f.label("lblAlarmAlarm")->font().pixelSize(), 50);
         QCOMPARE(f.pair(), pair);
@@ -160,11 +160,11 @@ private slots:
         QCOMPARE(f.pair(), QString("tsClockAlarm2-tdAlarm"));
     }
 
-    void inspectModeSelectsAndNudges()
+    void pickModeSelectsAndNudges()
     {
         DesignFixture f("name: plain\n");
-        InspectOverlay *overlay = f.editing().overlay();
-        f.editing().inspectAction()->trigger();
+        PickOverlay *overlay = f.editing().overlay();
+        f.editing().pickAction()->trigger();
         QVERIFY(overlay->active());
 
         platform::Label *time = f.label("lblHourMinute");
@@ -173,7 +173,7 @@ private slots:
         QTest::mouseMove(overlay, centre);
         QTRY_COMPARE(overlay->hovered(), QString("lblHourMinute"));
         QTest::mouseClick(overlay, Qt::LeftButton, {}, centre);
-        QCOMPARE(f.editing().inspector()->selected(), QString("lblHourMinute"));
+        QCOMPARE(f.editing().properties()->selected(), QString("lblHourMinute"));
 
         // Arrow keys move it, and press no key of the remote.
         const QPoint before = f.label("lblHourMinute")->pos();
@@ -186,7 +186,7 @@ private slots:
         f.document().undoStack().undo();     // the nudges of one element undo together
         QCOMPARE(f.label("lblHourMinute")->pos(), before);
 
-        f.editing().inspectAction()->trigger();
+        f.editing().pickAction()->trigger();
         f.type({Qt::Key_Up});                // the keyboard is the remote again
         QCOMPARE(f.pair(), QString("tsClockAlarm1-tdAlarm"));
     }
@@ -204,7 +204,7 @@ private slots:
         writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}\n");
         QTRY_VERIFY(!f.document().fileError().isEmpty());
         QVERIFY2(f.document().fileError().startsWith(f.designFile + ":3:1: "), qPrintable(f.document().fileError()));
-        auto *error = f.editing().inspector()->findChild<QLabel *>("designFileError");
+        auto *error = f.editing().properties()->findChild<QLabel *>("designFileError");
         QVERIFY(!error->isHidden());
         QVERIFY(error->text().contains(":3:1:"));
         QCOMPARE(f.label("lblDate")->font().pixelSize(), 40);

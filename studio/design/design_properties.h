@@ -1,4 +1,4 @@
-// The properties of a design's elements: their names in a file and in the inspector, and their values.
+// The properties of a design's elements: their names in a file and in the property panel, and their values.
 #pragma once
 
 #include "model/design.h"
@@ -24,7 +24,7 @@ enum class PropertyType {
 
 struct ElementProperty {
     const char *key;             // in a file: "place", "font.size" for size in font: {...}
-    const char *label;           // in the inspector
+    const char *label;           // in the property panel
     PropertyType type;
     unsigned kinds;              // a bit for each ElementKind it belongs to
     QVariant (*get)(const ElementLook &);
@@ -32,7 +32,7 @@ struct ElementProperty {
     int minimum = 0, maximum = 0;   // a number's or a point's or a size's bounds
 };
 
-// Every property, in the order files and the inspector list them.
+// Every property, in the order files and the property panel list them.
 const std::vector<ElementProperty> &elementProperties();
 const ElementProperty *elementProperty(const QString &key);
 bool hasProperty(const ElementLook &element, const ElementProperty &property);
@@ -42,7 +42,7 @@ bool acceptsNone(const ElementLook &element, const ElementProperty &property);
 // The names of platform::Align's values in a file: none, top, bottom, client.
 QStringList alignNames();
 
-// The element kind's name in a file and the inspector: "label", "panel"...
+// The element kind's name in a file and the property panel: "label", "panel"...
 QString kindName(ElementKind kind);
 
 } // namespace studio

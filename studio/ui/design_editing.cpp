@@ -1,13 +1,13 @@
 // An edit reaches the live device (played again in the new design) and the storyboard (explored
-// again); inspect mode finds the screen's elements in the live window by their names.
+// again); pick mode finds the screen's elements in the live window by their names.
 #include "studio/ui/design_editing.h"
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
 #include "studio/session/storyboard_review.h"
 #include "studio/ui/device_area.h"
-#include "studio/ui/inspect_overlay.h"
-#include "studio/ui/inspector_panel.h"
+#include "studio/ui/pick_overlay.h"
+#include "studio/ui/property_panel.h"
 #include "studio/ui/key_shortcuts.h"
 #include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
@@ -28,22 +28,22 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
       m_review(std::make_unique<StoryboardReview>())
 {
     m_reviewPanel = new ReviewPanel(*m_review, [this] { return m_document->design(); });
-    m_inspector = new InspectorPanel(*m_document);
+    m_properties = new PropertyPanel(*m_document);
     m_storyboardPanel = new StoryboardPanel(*m_storyboard);
-    m_overlay = new InspectOverlay(
+    m_overlay = new PickOverlay(
         area.host(), [this](QPoint p) { return elementAt(p); }, [this](const QString &e) { return elementRect(e); });
 
-    m_inspect = new QAction("&Inspect the screen", this);
-    m_inspect->setObjectName("inspectAction");
-    m_inspect->setCheckable(true);
-    m_inspect->setShortcut(QKeySequence("Ctrl+I"));
-    connect(m_inspect, &QAction::toggled, this, [this](bool on) {
+    m_pick = new QAction("&Pick elements on the screen", this);
+    m_pick->setObjectName("pickAction");
+    m_pick->setCheckable(true);
+    m_pick->setShortcut(QKeySequence("Ctrl+I"));
+    connect(m_pick, &QAction::toggled, this, [this](bool on) {
         m_overlay->setActive(on);
         m_keys.setPaused(on);                // the arrow keys nudge, not press the remote
     });
-    connect(m_overlay, &InspectOverlay::selected, m_inspector, &InspectorPanel::select);
-    connect(m_inspector, &InspectorPanel::selectionChanged, m_overlay, &InspectOverlay::setSelected);
-    connect(m_overlay, &InspectOverlay::nudged, this, &DesignEditing::nudge);
+    connect(m_overlay, &PickOverlay::selected, m_properties, &PropertyPanel::select);
+    connect(m_properties, &PropertyPanel::selectionChanged, m_overlay, &PickOverlay::setSelected);
+    connect(m_overlay, &PickOverlay::nudged, this, &DesignEditing::nudge);
     connect(m_document.get(), &DesignDocument::designChanged, this, &DesignEditing::designChanged);
     connect(m_storyboardPanel, &StoryboardPanel::shown, this, &DesignEditing::requestStoryboard);
     connect(m_document.get(), &DesignDocument::stateChanged, this, [this] {
@@ -53,8 +53,8 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
         emit titleChanged();
     });
     // A new window in the host lies above the overlay until it is raised again.
-    connect(&m_device, &LiveDevice::designShown, m_overlay, &InspectOverlay::cover);
-    connect(&m_device, &LiveDevice::restarted, m_overlay, &InspectOverlay::cover);
+    connect(&m_device, &LiveDevice::designShown, m_overlay, &PickOverlay::cover);
+    connect(&m_device, &LiveDevice::restarted, m_overlay, &PickOverlay::cover);
 }
 
 DesignEditing::~DesignEditing() = default;
@@ -80,7 +80,7 @@ void DesignEditing::addMenu(QMenu *menu)
     menu->addAction(undo);
     menu->addAction(redo);
     menu->addSeparator();
-    menu->addAction(m_inspect);
+    menu->addAction(m_pick);
 }
 
 QString DesignEditing::titlePart() const
@@ -146,7 +146,7 @@ QRect DesignEditing::elementRect(const QString &element) const
 
 void DesignEditing::nudge(int dx, int dy)
 {
-    const QString element = m_inspector->selected();
+    const QString element = m_properties->selected();
     const ElementLook *e = m_document->design()->element(element);
     if (e)
         m_document->setProperty(element, *elementProperty("place"), e->rect.topLeft() + QPoint(dx, dy));

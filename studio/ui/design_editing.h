@@ -1,4 +1,4 @@
-// Designs in the studio window: the document, the inspector and inspect mode, the
+// Designs in the studio window: the document, the property panel and pick mode, the
 // storyboard dock, the Design menu and the design's part of the window's title.
 #pragma once
 
@@ -16,8 +16,8 @@ namespace studio {
 class DesignDocument;
 class DesignStoryboard;
 class DeviceArea;
-class InspectOverlay;
-class InspectorPanel;
+class PickOverlay;
+class PropertyPanel;
 class KeyShortcuts;
 class LiveDevice;
 class ReviewPanel;
@@ -39,12 +39,12 @@ public:
 
     DesignDocument &document() { return *m_document; }
     DesignStoryboard &storyboard() { return *m_storyboard; }
-    InspectorPanel *inspector() const { return m_inspector; }
+    PropertyPanel *properties() const { return m_properties; }
     StoryboardPanel *storyboardPanel() const { return m_storyboardPanel; }
     ReviewPanel *reviewPanel() const { return m_reviewPanel; }
     StoryboardReview &review() { return *m_review; }
-    InspectOverlay *overlay() const { return m_overlay; }
-    QAction *inspectAction() const { return m_inspect; }
+    PickOverlay *overlay() const { return m_overlay; }
+    QAction *pickAction() const { return m_pick; }
 
     void askOpen();
     bool save();                             // asks for a file when it has none
@@ -68,11 +68,11 @@ private:
     std::unique_ptr<DesignDocument> m_document;
     std::unique_ptr<DesignStoryboard> m_storyboard;
     std::unique_ptr<StoryboardReview> m_review;
-    InspectorPanel *m_inspector;
+    PropertyPanel *m_properties;
     StoryboardPanel *m_storyboardPanel;
     ReviewPanel *m_reviewPanel;
-    InspectOverlay *m_overlay;
-    QAction *m_inspect;
+    PickOverlay *m_overlay;
+    QAction *m_pick;
 };
 
 } // namespace studio

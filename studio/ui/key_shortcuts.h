@@ -23,7 +23,7 @@ public:
     // The remote's key for a keyboard key, or an empty string.
     static QString remoteKey(int qtKey);
 
-    // While paused, every key passes on (inspect mode's arrow keys nudge).
+    // While paused, every key passes on (pick mode's arrow keys nudge).
     void setPaused(bool paused);
     void setRate(int perSecond);             // repeats per second while held; 0 for none
     int rate() const { return m_rate; }

@@ -5,7 +5,7 @@
 #include "studio/scenario/scenario_yaml.h"
 #include "studio/session/design_document.h"
 #include "studio/ui/design_editing.h"
-#include "studio/ui/inspector_panel.h"
+#include "studio/ui/property_panel.h"
 #include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
 #include "studio/ui/device_area.h"
@@ -80,11 +80,11 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     QDockWidget *log = m_docks->add("logDock", "Event log", m_logPanel);
     QDockWidget *keys = m_docks->add("keyboardDock", "Keyboard", keyboard);
     QDockWidget *shots = m_docks->add("screenshotsDock", "Screenshots", m_screenshots);
-    QDockWidget *inspector = m_docks->add("inspectorDock", "Inspector", m_design->inspector());
+    QDockWidget *properties = m_docks->add("propertiesDock", "Properties", m_design->properties());
     QDockWidget *storyboard = m_docks->add("storyboardDock", "Storyboard", m_design->storyboardPanel());
     QDockWidget *review = m_docks->add("reviewDock", "Review", m_design->reviewPanel());
     statusBar();                             // there from the start: a message does not take the device's room
-    m_docks->restore(time, {map, storyboard, inspector, review, log, keys, shots}, kWantedSize, m_area->width());
+    m_docks->restore(time, {map, storyboard, properties, review, log, keys, shots}, kWantedSize, m_area->width());
     m_design->reviewPanel()->setAcceptedFolder(m_settings->acceptedStoryboard());
     connect(m_design->reviewPanel(), &ReviewPanel::acceptedFolderChanged, this,
             [this](const QString &folder) { m_settings->setAcceptedStoryboard(folder); });

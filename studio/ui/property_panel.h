@@ -1,4 +1,4 @@
-// The inspector: a tree of the screen pages' elements, and the properties of the one selected, edited live.
+// The property panel: a tree of the screen pages' elements, and the properties of the one selected, edited live.
 #pragma once
 
 #include "studio/ui/property_editors.h"
@@ -14,10 +14,10 @@ namespace studio {
 
 class DesignDocument;
 
-class InspectorPanel : public QWidget {
+class PropertyPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit InspectorPanel(DesignDocument &document, QWidget *parent = nullptr);
+    explicit PropertyPanel(DesignDocument &document, QWidget *parent = nullptr);
 
     QString selected() const { return m_selected; }
     void select(const QString &element);

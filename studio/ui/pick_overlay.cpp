@@ -1,5 +1,5 @@
 // Drawing the outlines and turning the pointer and the arrow keys into selections and nudges.
-#include "studio/ui/inspect_overlay.h"
+#include "studio/ui/pick_overlay.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,21 +7,21 @@
 
 namespace studio {
 
-InspectOverlay::InspectOverlay(QWidget *host, std::function<QString(QPoint)> elementAt,
+PickOverlay::PickOverlay(QWidget *host, std::function<QString(QPoint)> elementAt,
                                std::function<QRect(const QString &)> elementRect)
     : QWidget(host), m_elementAt(std::move(elementAt)), m_elementRect(std::move(elementRect))
 {
-    setObjectName("inspectOverlay");
+    setObjectName("pickOverlay");
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setActive(false);
 }
 
-void InspectOverlay::setActive(bool on)
+void PickOverlay::setActive(bool on)
 {
     m_active = on;
     m_hovered.clear();
-    // Outside inspect mode the selection stays drawn, and clicks reach the device.
+    // Outside pick mode the selection stays drawn, and clicks reach the device.
     setAttribute(Qt::WA_TransparentForMouseEvents, !on);
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
@@ -31,20 +31,20 @@ void InspectOverlay::setActive(bool on)
     update();
 }
 
-void InspectOverlay::setSelected(const QString &element)
+void PickOverlay::setSelected(const QString &element)
 {
     m_selected = element;
     update();
 }
 
-void InspectOverlay::cover()
+void PickOverlay::cover()
 {
     setGeometry(parentWidget()->rect());
     raise();
     show();
 }
 
-void InspectOverlay::outline(QPainter &painter, const QString &element, const QColor &colour, bool withName)
+void PickOverlay::outline(QPainter &painter, const QString &element, const QColor &colour, bool withName)
 {
     const QRect r = m_elementRect(element);
     if (r.isNull())
@@ -63,7 +63,7 @@ void InspectOverlay::outline(QPainter &painter, const QString &element, const QC
     painter.drawText(tag, Qt::AlignCenter, element);
 }
 
-void InspectOverlay::paintEvent(QPaintEvent *)
+void PickOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_selected.isEmpty())
@@ -72,7 +72,7 @@ void InspectOverlay::paintEvent(QPaintEvent *)
         outline(painter, m_hovered, QColor(200, 0, 200), true);
 }
 
-void InspectOverlay::mouseMoveEvent(QMouseEvent *event)
+void PickOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     const QString element = m_elementAt(event->position().toPoint());
     if (element != m_hovered) {
@@ -81,7 +81,7 @@ void InspectOverlay::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void InspectOverlay::mousePressEvent(QMouseEvent *event)
+void PickOverlay::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -92,7 +92,7 @@ void InspectOverlay::mousePressEvent(QMouseEvent *event)
     emit selected(element);
 }
 
-void InspectOverlay::keyPressEvent(QKeyEvent *event)
+void PickOverlay::keyPressEvent(QKeyEvent *event)
 {
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
     switch (event->key()) {
@@ -104,7 +104,7 @@ void InspectOverlay::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void InspectOverlay::leaveEvent(QEvent *)
+void PickOverlay::leaveEvent(QEvent *)
 {
     m_hovered.clear();
     update();

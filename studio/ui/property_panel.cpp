@@ -1,5 +1,5 @@
 // The element tree follows the pages' nesting; the form holds one editor per property of the element's kind.
-#include "studio/ui/inspector_panel.h"
+#include "studio/ui/property_panel.h"
 #include "studio/session/design_document.h"
 
 #include <QFormLayout>
@@ -11,13 +11,13 @@
 
 namespace studio {
 
-InspectorPanel::InspectorPanel(DesignDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
+PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
 {
     m_tree = new QTreeWidget;
     m_tree->setObjectName("elementTree");
     m_tree->setHeaderLabels({"Element", "Kind"});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_title = new QLabel("Select an element: inspect the screen (Ctrl+I), or here.");
+    m_title = new QLabel("Select an element: pick it on the screen (Ctrl+I), or here.");
     m_fileError = new QLabel;
     m_fileError->setObjectName("designFileError");
     m_fileError->setWordWrap(true);
@@ -43,7 +43,7 @@ InspectorPanel::InspectorPanel(DesignDocument &document, QWidget *parent) : QWid
         if (item && item->text(0) != m_selected)
             select(item->text(0));
     });
-    connect(&m_document, &DesignDocument::designChanged, this, &InspectorPanel::refresh);
+    connect(&m_document, &DesignDocument::designChanged, this, &PropertyPanel::refresh);
     connect(&m_document, &DesignDocument::stateChanged, this, [this] {
         m_fileError->setText("The design file has an error; the device keeps the last good design.\n" +
                              m_document.fileError());
@@ -51,7 +51,7 @@ InspectorPanel::InspectorPanel(DesignDocument &document, QWidget *parent) : QWid
     });
 }
 
-void InspectorPanel::fillTree()
+void PropertyPanel::fillTree()
 {
     std::map<QString, QTreeWidgetItem *> items;
     for (const ElementLook &e : m_document.design()->elements) {
@@ -64,7 +64,7 @@ void InspectorPanel::fillTree()
     m_tree->expandAll();
 }
 
-void InspectorPanel::select(const QString &element)
+void PropertyPanel::select(const QString &element)
 {
     if (!m_document.design()->element(element))
         return;
@@ -76,7 +76,7 @@ void InspectorPanel::select(const QString &element)
     emit selectionChanged(element);
 }
 
-void InspectorPanel::buildForm()
+void PropertyPanel::buildForm()
 {
     while (m_formLayout->rowCount() > 0)
         m_formLayout->removeRow(0);
@@ -100,7 +100,7 @@ void InspectorPanel::buildForm()
     refresh();
 }
 
-void InspectorPanel::refresh()
+void PropertyPanel::refresh()
 {
     const ElementLook *e = m_document.design()->element(m_selected);
     if (!e)

@@ -1,4 +1,4 @@
-// Inspect mode over the front panel: the screen element under the pointer is outlined
+// Pick mode over the front panel: the screen element under the pointer is outlined
 // with its name, a click selects it, and arrow keys nudge the one selected.
 #pragma once
 
@@ -7,12 +7,12 @@
 
 namespace studio {
 
-class InspectOverlay : public QWidget {
+class PickOverlay : public QWidget {
     Q_OBJECT
 public:
     // Lies over `host`, the front panel's place; `elementAt` names the design
     // element at a point of the host, or gives an empty string.
-    InspectOverlay(QWidget *host, std::function<QString(QPoint)> elementAt,
+    PickOverlay(QWidget *host, std::function<QString(QPoint)> elementAt,
                    std::function<QRect(const QString &)> elementRect);
 
     void setActive(bool on);
