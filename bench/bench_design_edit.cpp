@@ -1,6 +1,7 @@
 // From an edit in the studio window's property panel to every screen of the storyboard dock re-drawn:
 // the live device played again in the new design, every screen explored, the dock painted.
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
+#include "bench/median.h"
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
@@ -17,16 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -7,6 +7,7 @@
 // advance of exactly one second.
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
 #include "app/TfrmMain.h"
+#include "bench/median.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -70,12 +71,6 @@ double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double percentile(std::vector<double> v, double p)

@@ -1,6 +1,7 @@
 // The explorer in one process: every screen and transition from the storyboard's
 // fixed start, then the storyboard written; the median of several runs of each.
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
+#include "bench/median.h"
 #include "platform/datetime.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/storyboard.h"
@@ -12,16 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -57,14 +57,19 @@ const std::pair<const char *, Member> ScreenMembers[] = {
 
 QString text(const QString &source) { return translated(DeviceTextContext, source); }
 
+// Aligned in its parent, then shown or hidden: the last of making an element.
+template <typename Element>
+Element *placed(Element *element, const ElementLook &e)
+{
+    if (e.align != Align::None)
+        element->setAlign(e.align);
+    element->setVisible(e.visible);
+    return element;
+}
+
 Panel *makePanel(const ElementLook &e, QWidget *parent)
 {
-    auto *p = new Panel(parent, e.name, e.rect, e.background, e.bevel);
-    if (e.align != Align::None)
-        p->setAlign(e.align);
-    if (!e.visible || e.parent.isEmpty())
-        p->setVisible(e.visible);
-    return p;
+    return placed(new Panel(parent, e.name, e.rect, e.background, e.bevel), e);
 }
 
 Label *makeLabel(const ElementLook &e, QWidget *parent)
@@ -73,6 +78,7 @@ Label *makeLabel(const ElementLook &e, QWidget *parent)
                         arialFont(e.fontSize, e.bold), e.fontColour, e.background);
     l->setCentred(e.centred);
     l->setWordWrap(e.wordWrap);
+    // Aligned before it is sized to its text: an aligned label keeps its width.
     if (e.align != Align::None)
         l->setAlign(e.align);
     l->setAutoSize(e.autoSize);
@@ -82,35 +88,20 @@ Label *makeLabel(const ElementLook &e, QWidget *parent)
 
 Shape *makeShape(const ElementLook &e, QWidget *parent)
 {
-    auto *s = new Shape(parent, e.name, e.rect, e.circle ? Shape::Kind::Circle : Shape::Kind::Ellipse,
-                        e.background);
-    if (e.align != Align::None)
-        s->setAlign(e.align);
-    if (!e.visible)
-        s->setVisible(false);
-    return s;
+    const Shape::Kind kind = e.circle ? Shape::Kind::Circle : Shape::Kind::Ellipse;
+    return placed(new Shape(parent, e.name, e.rect, kind, e.background), e);
 }
 
-Image *makeImage(const ElementLook &e, QWidget *parent)
-{
-    auto *i = new Image(parent, e.name, e.rect);
-    if (e.align != Align::None)
-        i->setAlign(e.align);
-    if (!e.visible)
-        i->setVisible(false);
-    return i;
-}
+Image *makeImage(const ElementLook &e, QWidget *parent) { return placed(new Image(parent, e.name, e.rect), e); }
 
 RadioGroup *makeRadioGroup(const ElementLook &e, QWidget *parent)
 {
     QStringList items;
     for (const QString &item : e.items)
         items << text(item);
-    auto *r = new RadioGroup(parent, e.name, e.rect, QString(), items, arialFont(e.fontSize, e.bold),
-                             RadioGroup::Frame::Flat, e.background, e.fontColour);
-    if (!e.visible)
-        r->setVisible(false);
-    return r;
+    return placed(new RadioGroup(parent, e.name, e.rect, QString(), items, arialFont(e.fontSize, e.bold),
+                                 RadioGroup::Frame::Flat, e.background, e.fontColour),
+                  e);
 }
 
 // The page an element lies on, following its parents.

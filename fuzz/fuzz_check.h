@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -45,3 +46,11 @@ struct FuzzInput {
         return b;
     }
 };
+
+// A reader's error as the studio's readers give it: "FILE:LINE:COLUMN: what is wrong".
+inline bool namesItsPlace(const QString &message, const QString &file)
+{
+    static const QRegularExpression place("^(.*?):[1-9][0-9]*:[1-9][0-9]*: .");
+    const QRegularExpressionMatch m = place.match(message);
+    return m.hasMatch() && m.captured(1) == file;
+}

@@ -3,19 +3,16 @@
 #include "fuzz/fuzz_check.h"
 #include "studio/design/design_yaml.h"
 
-#include <QRegularExpression>
-
 using namespace studio;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray yaml(reinterpret_cast<const char *>(data), qsizetype(size));
-    static const QRegularExpression place("^fuzz\\.yaml:[1-9][0-9]*:[1-9][0-9]*: .");
     Design design;
     try {
         design = parseDesign(yaml, "fuzz.yaml");
     } catch (const DesignError &e) {
-        FUZZ_CHECK(place.match(e.message()).hasMatch(), e.message());
+        FUZZ_CHECK(namesItsPlace(e.message(), "fuzz.yaml"), e.message());
         return 0;
     }
     const QByteArray written = writeDesign(design, false);

@@ -3,20 +3,17 @@
 #include "fuzz/fuzz_check.h"
 #include "studio/scenario/scenario_yaml.h"
 
-#include <QRegularExpression>
-
 using namespace studio;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray yaml(reinterpret_cast<const char *>(data), qsizetype(size));
-    static const QRegularExpression place("^fuzz\\.yaml:[1-9][0-9]*:[1-9][0-9]*: .");
     Scenario scenario;
     try {
         scenario = readScenario(yaml, "fuzz.yaml");
     } catch (const ScenarioError &e) {
         const QString message = QString::fromUtf8(e.what());
-        FUZZ_CHECK(place.match(message).hasMatch(), message);
+        FUZZ_CHECK(namesItsPlace(message, "fuzz.yaml"), message);
         return 0;
     }
     QByteArray written;

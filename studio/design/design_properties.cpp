@@ -34,7 +34,8 @@ const std::vector<ElementProperty> Properties = {
     {"font.size", "Font size", PropertyType::Number, Fonts, FIELD(fontSize, int), 1, 400},
     {"font.bold", "Bold", PropertyType::Switch, Fonts, FIELD(bold, bool)},
     {"font.colour", "Font colour", PropertyType::Colour, Fonts, FIELD(fontColour, platform::Colour)},
-    {"background", "Background", PropertyType::Colour, Filled, FIELD(background, platform::Colour)},
+    {"background", "Background", PropertyType::Colour, Filled, FIELD(background, platform::Colour), 0, 0,
+     bit(ElementKind::Label)},
     {"visible", "Visible", PropertyType::Switch, All, FIELD(visible, bool)},
     {"align", "Align", PropertyType::Align, Aligned,
      [](const ElementLook &e) { return QVariant(int(e.align)); },
@@ -67,7 +68,7 @@ bool hasProperty(const ElementLook &element, const ElementProperty &property)
 
 bool acceptsNone(const ElementLook &element, const ElementProperty &property)
 {
-    return element.kind == ElementKind::Label && QLatin1String(property.key) == QLatin1String("background");
+    return property.noneKinds & bit(element.kind);
 }
 
 QStringList alignNames() { return {"none", "top", "bottom", "client"}; }

@@ -30,6 +30,7 @@ struct ElementProperty {
     QVariant (*get)(const ElementLook &);
     void (*set)(ElementLook &, const QVariant &);
     int minimum = 0, maximum = 0;   // a number's or a point's or a size's bounds
+    unsigned noneKinds = 0;      // where a colour may be none: the parent's colour shows
 };
 
 // Every property, in the order files and the property panel list them.

@@ -1,10 +1,10 @@
 // Accepting: screens copied or removed by name; the whole storyboard mirrored file by file.
 #include "studio/explore/accept.h"
+#include "studio/explore/storyboard_tables.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace studio {
 
@@ -27,10 +27,13 @@ bool replaceFile(const QString &from, const QString &to)
     return QFile::copy(from, to);
 }
 
-QStringList screensIn(const QString &dir)
+// Each screen's picture in a storyboard folder, as a file name.
+QStringList screenFiles(const QString &dir)
 {
-    static const QRegularExpression screen("^ts[A-Za-z0-9]+-td[A-Za-z0-9]+\\.png$");
-    return QDir(dir).entryList({"*.png"}, QDir::Files).filter(screen);
+    QStringList files;
+    for (const QString &screen : storyboardScreens(dir))
+        files << screen + ".png";
+    return files;
 }
 
 } // namespace
@@ -43,8 +46,8 @@ QString acceptScreens(const QString &acceptedDir, const QString &newDir, const Q
         return "cannot make the folder " + acceptedDir;
     QStringList copy, remove;
     if (screens.isEmpty()) {
-        copy = screensIn(newDir);
-        for (const QString &old : screensIn(acceptedDir))
+        copy = screenFiles(newDir);
+        for (const QString &old : screenFiles(acceptedDir))
             if (!copy.contains(old))
                 remove << old;
         for (const QString &file : StoryboardFiles)

@@ -4,7 +4,6 @@
 #include "studio/explore/storyboard.h"
 #include "studio/explore/storyboard_tables.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <deque>
 #include <map>
@@ -16,15 +15,6 @@ namespace {
 
 constexpr int kCell = 4;                     // changes closer than this are one region
 constexpr int kJoin = 16;                    // and regions under the same elements closer than this
-
-std::set<QString> screenNames(const QString &dir)
-{
-    std::set<QString> names;
-    for (const QString &file : QDir(dir).entryList({"ts*-td*.png"}, QDir::Files))
-        if (pairFromName(file.chopped(4)))
-            names.insert(file.chopped(4));
-    return names;
-}
 
 // The topmost element in view at a point, or an empty string.
 QString ownerAt(const std::vector<ScreenElement> &elements, QPoint p)
@@ -171,10 +161,10 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
     if (!r.error.isEmpty())
         return r;
 
-    const std::set<QString> before = screenNames(acceptedDir), after = screenNames(newDir);
+    const QStringList before = storyboardScreens(acceptedDir), after = storyboardScreens(newDir);
     const auto oldElements = readScreenElements(acceptedDir), newElements = readScreenElements(newDir);
     for (const QString &screen : after) {
-        if (!before.count(screen)) {
+        if (!before.contains(screen)) {
             r.missing << screen;
             continue;
         }
@@ -186,7 +176,7 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
         r.changed.push_back(compareScreen(screen, a, b, oldElements.value(p), newElements.value(p)));
     }
     for (const QString &screen : before)
-        if (!after.count(screen))
+        if (!after.contains(screen))
             r.removed << screen;
 
     std::map<QString, std::size_t> groupOf;

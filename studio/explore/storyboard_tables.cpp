@@ -1,6 +1,7 @@
 // Tab-separated tables, one row per element in view or per screen, read back by review.
 #include "studio/explore/storyboard_tables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -45,6 +46,15 @@ bool writeStoryboardTables(const StateMap &map, const QString &folder)
         routes += QString("%1\t%2\n").arg(pairName(p), map.routes.value(p).join(' '));
     }
     return writeLines(folder + "/elements.tsv", elements) && writeLines(folder + "/routes.tsv", routes);
+}
+
+QStringList storyboardScreens(const QString &folder)
+{
+    QStringList names;
+    for (const QString &file : QDir(folder).entryList({"ts*-td*.png"}, QDir::Files, QDir::Name))
+        if (pairFromName(file.chopped(4)))
+            names << file.chopped(4);
+    return names;
 }
 
 QMap<Pair, std::vector<ScreenElement>> readScreenElements(const QString &folder)

@@ -1,4 +1,5 @@
-// The storyboard's tables beside its pictures: the elements in view on each screen, and the route to each.
+// The storyboard's tables beside its pictures: the elements in view on each screen, and the route to
+// each; and which screens a storyboard folder holds.
 #pragma once
 
 #include "studio/explore/state_map.h"
@@ -7,6 +8,8 @@ namespace studio {
 
 // elements.tsv and routes.tsv in `folder`; false when one cannot be written.
 bool writeStoryboardTables(const StateMap &map, const QString &folder);
+// The screens whose pictures a storyboard folder holds, by name ("tsClock-tdClock"), sorted.
+QStringList storyboardScreens(const QString &folder);
 // What those files say; empty for a folder without them.
 QMap<Pair, std::vector<ScreenElement>> readScreenElements(const QString &folder);
 QMap<Pair, QStringList> readRoutes(const QString &folder);
