@@ -1,5 +1,6 @@
 // Keys on the clock, radio, sleep-timer and weather screens.
 #include "app/TfrmMain.h"
+#include "model/texts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
@@ -134,7 +135,7 @@ void TfrmMain::enterWeather()
 {
     State = tsWeather;
     Display = tdWeather;
-    lblWeatherDate->setCaption(formatDateTime("dddd dd mmmm yyyy", today()));
+    lblWeatherDate->setCaption(formatDateTime(DateForm::WeatherDate, today()));
     pnDisplay->hide();
     pnWeather->show();
 }

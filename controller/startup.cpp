@@ -1,5 +1,6 @@
 // Start-up of the controller and the POWER key that saves and ends the program.
 #include "app/TfrmMain.h"
+#include "model/texts.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
 
@@ -28,7 +29,7 @@ void TfrmMain::FormCreate()
     pnAlarm->move(pnAlarm->x(), pnDisplay->y());
     pnAlarm->move(pnDisplay->x(), pnAlarm->y());
 
-    lblDate->setCaption(formatDateTime("dddddd", now()));
+    lblDate->setCaption(formatDateTime(DateForm::LongDate, now()));
     lblHourMinute->setCaption(formatDateTime("hh:nn", now()));
     lblSecond->setCaption(formatDateTime(":ss", now()));
 

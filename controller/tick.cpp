@@ -1,5 +1,6 @@
 // The one-second clock tick: refreshes the clock page and counts the sleep timer down.
 #include "app/TfrmMain.h"
+#include "model/texts.h"
 #include "platform/datetime.h"
 
 using namespace platform;
@@ -21,7 +22,7 @@ void TfrmMain::tmMainTimer()
         return;   // the settings menu and the weather pages keep the last refresh
     }
 
-    lblDate->setCaption(formatDateTime("dddddd", now()));
+    lblDate->setCaption(formatDateTime(DateForm::LongDate, now()));
     lblHourMinute->setCaption(formatDateTime("hh:nn", now()));
     lblSecond->setCaption(formatDateTime(":ss", now()));
 

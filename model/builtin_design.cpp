@@ -171,6 +171,25 @@ Design makeBuiltInDesign()
     }
     for (const char *text : RuntimeTexts)
         d.texts.insert(QString::fromUtf8(text), QString::fromUtf8(text));
+    d.overlaps = {
+        // The radio info area reaches over the top line's last row and the bottom line's right end.
+        {"pnRightInfos", "pnTopLine"},
+        {"pnRightInfos", "pnBottomLine"},
+        // The separator of the time editor covers the right edge of the hour field.
+        {"lblAlarmSep", "lblAlarmHour"},
+        // Clouds in front of the sun, the temperature in the white cloud.
+        {"Shape2", "Shape1"},
+        {"Shape3", "Shape2"},
+        {"Label3", "Shape2"},
+        // The satellite picture covers the whole weather page.
+        {"imgSatView", "Shape1"},
+        {"imgSatView", "Shape2"},
+        {"imgSatView", "Shape3"},
+        {"imgSatView", "Label1"},
+        {"imgSatView", "Label2"},
+        {"imgSatView", "Label3"},
+        {"imgSatView", "lblWeatherDate"},
+    };
     return d;
 }
 

@@ -1,4 +1,4 @@
-// Looking up and comparing designs, and the colours an alarm shows in one.
+// Looking up and comparing designs, their intended overlaps, and the colours an alarm shows in one.
 #include "model/design.h"
 
 const std::array<DeviceColourRow, 6> DeviceColourRows = {{
@@ -38,10 +38,18 @@ ElementLook *Design::element(const QString &name)
     return const_cast<ElementLook *>(std::as_const(*this).element(name));
 }
 
+bool Design::mayOverlap(const QString &a, const QString &b) const
+{
+    for (const IntendedOverlap &o : overlaps)
+        if ((o.upper == a && o.lower == b) || (o.upper == b && o.lower == a))
+            return true;
+    return false;
+}
+
 bool Design::operator==(const Design &o) const
 {
     // The name is what a designer calls it, not part of what it shows.
-    return elements == o.elements && colours == o.colours && texts == o.texts;
+    return elements == o.elements && colours == o.colours && texts == o.texts && overlaps == o.overlaps;
 }
 
 platform::Colour alarmDayColour(const DeviceColours &colours, std::uint8_t days)

@@ -60,6 +60,12 @@ struct DeviceColourRow {
 };
 extern const std::array<DeviceColourRow, 6> DeviceColourRows;
 
+// Two elements the design lays over each other on purpose, the upper one first.
+struct IntendedOverlap {
+    QString upper, lower;
+    bool operator==(const IntendedOverlap &o) const { return upper == o.upper && lower == o.lower; }
+};
+
 struct Design {
     QString name;
     std::vector<ElementLook> elements;       // in the order they are built: stacking order
@@ -67,9 +73,12 @@ struct Design {
     // Each text the device shows, by its built-in wording, and the wording
     // this design gives it.
     QMap<QString, QString> texts;
+    std::vector<IntendedOverlap> overlaps;
 
     const ElementLook *element(const QString &name) const;
     ElementLook *element(const QString &name);
+    // Whether the design lays `a` and `b` over each other on purpose, either above.
+    bool mayOverlap(const QString &a, const QString &b) const;
     bool operator==(const Design &o) const;
     bool operator!=(const Design &o) const { return !(*this == o); }
 };

@@ -28,3 +28,10 @@ inline constexpr std::array<const char *, 11> RuntimeTexts = {
     DeviceText::PresetAlarm1, DeviceText::PresetAlarm2, DeviceText::TimeLeft,    DeviceText::AlarmTitle1,
     DeviceText::AlarmTitle2,  DeviceText::SwitchOff,    DeviceText::SwitchOn,
 };
+
+// The forms of the dates the screens show, as platform::formatDateTime reads
+// them; their width depends on the language and the date.
+namespace DateForm {
+inline constexpr const char *LongDate = "dddddd";              // the clock page's date
+inline constexpr const char *WeatherDate = "dddd dd mmmm yyyy"; // the weather page's date
+} // namespace DateForm

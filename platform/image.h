@@ -17,6 +17,7 @@ public:
 
     // The picture is decoded and scaled to the element's size when first drawn.
     void setPicture(JpegImage *picture);     // not owned
+    bool hasPicture() const { return m_picture != nullptr; }
     // Starts making the picture at the element's size on another thread, to
     // be ready, or nearly, when the element is first drawn.
     void preparePicture();

@@ -76,15 +76,28 @@ void Label::setVisible(bool visible)
     visibilityChanged();
 }
 
+int Label::textFlags() const
+{
+    return Qt::AlignTop | (m_centred ? Qt::AlignHCenter : Qt::AlignLeft)
+           | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+QRect Label::textRect() const
+{
+    const QFontMetrics fm(font());
+    if (m_wordWrap)
+        return fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2), textFlags(), m_caption);
+    const int w = fm.horizontalAdvance(m_caption);
+    return QRect(m_centred ? (width() - w) / 2 : 0, 0, w, fm.height());
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), background());
     p.setFont(font());
     p.setPen(m_fontColour.rgb());
-    const int flags = Qt::AlignTop | (m_centred ? Qt::AlignHCenter : Qt::AlignLeft)
-                      | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    p.drawText(rect(), flags, m_caption);
+    p.drawText(rect(), textFlags(), m_caption);
 }
 
 void Label::changeEvent(QEvent *e)
@@ -98,17 +111,12 @@ void Label::adjustSize()
 {
     if (!m_autoSize)
         return;
-    const QFontMetrics fm(font());
+    const QRect text = textRect();
     QSize size;
-    if (m_wordWrap) {
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2),
-                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_caption);
-        size = QSize(width(), wrapped.height());
-    } else if (align() == Align::Top || align() == Align::Bottom) {
-        size = QSize(width(), fm.height());     // the parent decides the width
-    } else {
-        size = QSize(fm.horizontalAdvance(m_caption), fm.height());
-    }
+    if (m_wordWrap || align() == Align::Top || align() == Align::Bottom)
+        size = QSize(width(), text.height());   // the width stays, or the parent decides it
+    else
+        size = text.size();
     if (size == this->size())
         return;
     resize(size);

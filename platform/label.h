@@ -27,7 +27,11 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
     void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
     void setCentred(bool on);                // horizontal centring; otherwise left, top
+    // Where the caption is laid out in the label, before the label's own
+    // edges cut it: wider than the label when a fixed size is too small.
+    QRect textRect() const;
 
     void setVisible(bool visible) override;
 
@@ -38,6 +42,7 @@ protected:
 private:
     friend class FormState;                  // keeps and puts back what the element shows
     void adjustSize();
+    int textFlags() const;
 
     QString m_caption;
     Colour m_fontColour;

@@ -159,6 +159,14 @@ QRect RadioGroup::itemRect(int index) const
     return QRect(8, top + index * itemHeight, width() - 10, itemHeight);
 }
 
+QRect RadioGroup::itemTextRect(int index) const
+{
+    const QFontMetrics fm(font());
+    const QRect item = itemRect(index);
+    return QRect(item.left() + kTextLeft, item.top() + (item.height() - fm.height()) / 2,
+                 fm.horizontalAdvance(m_items.at(index)), fm.height());
+}
+
 void RadioGroup::setVisible(bool visible)
 {
     QWidget::setVisible(visible);

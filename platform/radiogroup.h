@@ -30,6 +30,11 @@ public:
     QColor fontColour() const { return m_fontColour.rgb(); }   // the colour painted now
     void setFontColour(const Colour &c);
     QRect itemRect(int index) const;             // in the group's coordinates
+    // Where an item's text is laid out, in the group's coordinates, before
+    // the item's edges cut it.
+    QRect itemTextRect(int index) const;
+    QStringList items() const { return m_items; }
+    QColor colour() const { return m_colour.rgb(); }
 
     void setVisible(bool visible) override;
 

@@ -13,19 +13,22 @@ Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind k
     setGeometry(geometry);
 }
 
+QRect Shape::figure() const
+{
+    if (m_kind == Kind::Ellipse)
+        return rect();
+    const int d = qMin(width(), height());
+    return QRect((width() - d) / 2, (height() - d) / 2, d, d);
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
-    QRect box = rect();
-    if (m_kind == Kind::Circle) {
-        const int d = qMin(width(), height());
-        box = QRect((width() - d) / 2, (height() - d) / 2, d, d);
-    }
     QPainter p(this);
     p.setPen(QPen(clBlack, 0));
     p.setBrush(m_brush.rgb());
     // A QRect outline covers one pixel beyond its right and bottom edges;
     // shrinking by one keeps the figure inside its box.
-    p.drawEllipse(box.adjusted(0, 0, -1, -1));
+    p.drawEllipse(figure().adjusted(0, 0, -1, -1));
 }
 
 } // namespace platform

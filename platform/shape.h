@@ -12,6 +12,8 @@ class Shape : public QWidget, public Control {
 public:
     enum class Kind { Circle, Ellipse };     // a circle takes the smaller side, centred
     Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, const Colour &brush);
+    // The box the figure fills, in the shape's coordinates: a circle's square.
+    QRect figure() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,6 +1,7 @@
 // The command line: which command, its files and options, and what it prints.
 #include "studio/cli/commands.h"
 #include "studio/cli/design_command.h"
+#include "studio/cli/lint_command.h"
 #include "studio/cli/storyboard_commands.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -183,7 +184,11 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         "                                                review a new storyboard; exit 1 when anything is not accepted\n"
         "  harlonpell-studio accept ACCEPTED_DIR NEW_DIR [SCREEN...]\n"
         "                                                accept screens of a new storyboard (none named: all of it)\n"
-        "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file");
+        "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file\n"
+        "  harlonpell-studio lint [--design FILE] [--locales all|LIST] [--accepted FILE] [--out DIR] [--shard K/N]\n"
+        "                                                check every screen in every locale for clipped text,\n"
+        "                                                overlaps, poor contrast and empty texts; exit 1 when a\n"
+        "                                                finding is not accepted");
     parser.addHelpOption();
     const QCommandLineOption outOption("out", "Write the results into DIR (design export: into FILE).", "DIR");
     const QCommandLineOption designOptionName("design", "The screens in the design of FILE, not the built-in one.",
@@ -193,8 +198,13 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
     const QCommandLineOption workspaceOption(
         "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
-    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName});
-    parser.addPositionalArgument("command", "run, explore, compare, review, accept or design");
+    const QCommandLineOption localesOption(
+        "locales", "lint: all, or locales such as fr_FR,de_DE (default: the user's).", "LIST");
+    const QCommandLineOption acceptedOption("accepted", "lint: the findings accepted, one a line.", "FILE");
+    const QCommandLineOption shardOption("shard", "lint: the K-th of N equal parts of the run.", "K/N");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName,
+                       localesOption, acceptedOption, shardOption});
+    parser.addPositionalArgument("command", "run, explore, compare, review, accept, design or lint");
     parser.process(app);
 
     QStringList args = parser.positionalArguments();
@@ -217,6 +227,15 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
                              parser.value(preferencesOption), *design);
     if (name == "compare")
         return compare(args, parser.value(outOption));
+    if (name == "lint") {
+        if (!args.isEmpty()) {
+            err() << "lint takes no files; see --help" << Qt::endl;
+            return 2;
+        }
+        return lintCommand({*design,
+                            parser.isSet(localesOption) ? std::optional(parser.value(localesOption)) : std::nullopt,
+                            parser.value(acceptedOption), parser.value(outOption), parser.value(shardOption)});
+    }
     err() << "unknown command \"" << name << "\"; see --help" << Qt::endl;
     return 2;
 }

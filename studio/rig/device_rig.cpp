@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QLayout>
 #include <QMouseEvent>
@@ -226,6 +227,47 @@ std::vector<ScreenElement> DeviceRig::screenElements() const
             shown.push_back({e.name, r});
     }
     return shown;
+}
+
+std::vector<ElementView> DeviceRig::elementViews() const
+{
+    std::vector<ElementView> views;
+    const QRect screen(QPoint(), m_form->pnDisplay->size());
+    const QPoint origin = m_form->pnDisplay->pos();
+    QSet<QString> names;
+    for (const ElementLook &e : m_context->design().elements)
+        names.insert(e.name);
+    // Qt paints a parent before its children, and later siblings over earlier ones.
+    const std::function<void(QWidget *, const ElementView *)> walk = [&](QWidget *w, const ElementView *parent) {
+        if (w->isHidden())
+            return;
+        const ElementView *inner = parent;
+        if (names.contains(w->objectName())) {
+            ElementView v;
+            v.name = w->objectName();
+            v.box = QRect(w->mapTo(m_form->client, QPoint()) - origin, w->size());
+            v.parent = parent ? parent->name : QString();
+            v.parentBox = parent ? parent->box : screen;
+            v.visible = v.box.intersected(parent ? parent->visible : screen);
+            v.content = platform::elementContent(*w);
+            v.content.painted.translate(v.box.topLeft());
+            for (platform::LaidOutText &t : v.content.texts) {
+                t.laidOut.translate(v.box.topLeft());
+                t.ink.translate(v.box.topLeft());
+                t.box.translate(v.box.topLeft());
+            }
+            views.push_back(std::move(v));
+            inner = &views.back();
+        }
+        const ElementView innerCopy = inner ? *inner : ElementView();
+        for (QObject *child : w->children())
+            if (auto *cw = qobject_cast<QWidget *>(child))
+                walk(cw, inner ? &innerCopy : nullptr);
+    };
+    for (QObject *child : m_form->client->children())
+        if (auto *w = qobject_cast<QWidget *>(child))
+            walk(w, nullptr);
+    return views;
 }
 
 QImage DeviceRig::window() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "platform/element_content.h"
 #include "studio/rig/keys.h"
 
 #include <QDateTime>
@@ -41,6 +42,16 @@ struct ScreenElement {
     {
         return a.name == b.name && a.rect == b.rect;
     }
+};
+
+// A shown element as a check of the screen reads it, in the simulated screen's coordinates.
+struct ElementView {
+    QString name;
+    QString parent;                          // the element it lies in; empty for a page
+    QRect box;                               // its place and size, uncut
+    QRect parentBox;                         // its parent's, or the screen's for a page
+    QRect visible;                           // what its parents and the screen leave of its box
+    platform::ElementContent content;
 };
 
 class DeviceRig : public QObject {
@@ -98,6 +109,8 @@ public:
     QImage screen() const;                   // the simulated screen, 481 x 329
     // The design's elements shown on it now, in stacking order (the last on top), clipped to it.
     std::vector<ScreenElement> screenElements() const;
+    // The same elements with what each paints, in painting order (the last on top), uncut.
+    std::vector<ElementView> elementViews() const;
     QImage window() const;                   // the whole front panel
 
     std::function<void(const DeviceEvent &)> onEvent;

@@ -1,0 +1,91 @@
+// The lint command: its arguments checked, the sweep, the finding lines, the report, the exit status.
+#include "studio/cli/lint_command.h"
+#include "studio/lint/lint_report.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace studio {
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+// "K/N" with 1 <= K <= N.
+std::optional<std::pair<int, int>> parseShard(const QString &text)
+{
+    const QRegularExpressionMatch m = QRegularExpression("^(\\d{1,6})/(\\d{1,6})$").match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int k = m.captured(1).toInt(), n = m.captured(2).toInt();
+    if (k < 1 || k > n)
+        return std::nullopt;
+    return std::make_pair(k, n);
+}
+
+} // namespace
+
+int lintCommand(const LintArguments &args)
+{
+    LintOptions options;
+    options.design = args.design;
+    try {
+        options.locales = lintLocales(args.locales);
+    } catch (const std::invalid_argument &e) {
+        err() << "lint: " << e.what() << Qt::endl;
+        return 2;
+    }
+    if (!args.shard.isEmpty()) {
+        const auto shard = parseShard(args.shard);
+        if (!shard) {
+            err() << "lint: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << args.shard << "\""
+                  << Qt::endl;
+            return 2;
+        }
+        std::tie(options.shard, options.shards) = *shard;
+    }
+    std::vector<AcceptedFinding> accepted;
+    if (!args.accepted.isEmpty()) {
+        try {
+            accepted = readAccepted(args.accepted);
+        } catch (const AcceptedError &e) {
+            err() << e.what() << Qt::endl;
+            return 2;
+        }
+    }
+
+    Linter linter(options.design);
+    const LintResult result = lint(options, linter);
+    int unaccepted = 0;
+    for (const Finding &f : result.findings) {
+        out() << f.line() << '\n';
+        unaccepted += isAccepted(f, accepted) ? 0 : 1;
+    }
+    out().flush();
+    err() << "lint: " << result.screensChecked << " screens checked in " << result.visits.size()
+          << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
+          << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
+          << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted" << Qt::endl;
+    if (!args.out.isEmpty()) {
+        const QString problem = writeLintReport(result, accepted, linter, args.out);
+        if (!problem.isEmpty()) {
+            err() << "lint: " << problem << Qt::endl;
+            return 2;
+        }
+        err() << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
+    }
+    return unaccepted ? 1 : 0;
+}
+
+} // namespace studio

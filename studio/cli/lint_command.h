@@ -1,0 +1,23 @@
+// `lint`: every screen checked in the locales asked for; findings on standard output.
+#pragma once
+
+#include "model/design.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace studio {
+
+struct LintArguments {
+    std::shared_ptr<const Design> design;    // none: the built-in one
+    std::optional<QString> locales;          // "all" or names with commas; none: the user's
+    QString accepted;                        // a file of accepted findings, or empty
+    QString out;                             // where lint.html and findings.tsv go, or empty
+    QString shard;                           // "K/N", or empty for the whole run
+};
+
+// Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad usage.
+int lintCommand(const LintArguments &args);
+
+} // namespace studio

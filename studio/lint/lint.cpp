@@ -1,0 +1,149 @@
+// The sweep: visits in order, each a fresh start in its locale and zone, every screen's route replayed and checked.
+#include "studio/lint/lint.h"
+#include "platform/datetime.h"
+#include "studio/explore/explorer.h"
+#include "studio/lint/rules.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <map>
+#include <tuple>
+
+namespace studio {
+
+namespace {
+
+// The process's locale and zone, put back when a sweep ends.
+class RegionalGuard {
+public:
+    RegionalGuard() : m_zone(platform::localTimeZone()) {}
+    ~RegionalGuard()
+    {
+        QLocale::setDefault(m_locale);
+        platform::restoreLocalTimeZone(m_zone);
+    }
+
+private:
+    QLocale m_locale;
+    QByteArray m_zone;
+};
+
+} // namespace
+
+QString Finding::line() const
+{
+    return QStringList{rule, screen, element, locale, condition.label(), what}.join(' ');
+}
+
+QString Finding::acceptedLine() const { return QStringList{rule, screen, element, locale, what}.join(' '); }
+
+struct Linter::Device {
+    std::shared_ptr<const Design> design;
+    StateMap map;
+    QTemporaryDir folder;
+    DeviceRig rig{folder.path()};
+    RegionalGuard regional;
+
+    // Starts the device as the visit says; false where the condition's zone is unknown here.
+    bool start(const Visit &visit)
+    {
+        QLocale::setDefault(visit.locale);
+        if (!platform::setLocalTimeZone(visit.condition.zone))
+            return false;
+        rig.start(QDateTime::fromMSecsSinceEpoch(visit.condition.at.toMSecsSinceEpoch()), std::nullopt);
+        return true;
+    }
+};
+
+Linter::Linter(std::shared_ptr<const Design> design) : m_device(std::make_unique<Device>())
+{
+    m_device->design = design ? design : std::make_shared<const Design>(builtInDesign());
+    ExploreStart start;
+    start.at = defaultExploreStart();
+    start.design = design;
+    m_device->map = explore(start);
+    m_device->rig.setDesign(design);
+}
+
+Linter::~Linter() = default;
+
+std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
+{
+    Device &d = *m_device;
+    std::vector<Finding> out;
+    if (!d.start(visit))
+        return out;
+    const std::shared_ptr<const DeviceRig::Snapshot> started = d.rig.snapshot();
+    const QString locale = localeName(visit.locale);
+    for (const Pair &pair : d.map.pairs) {
+        d.rig.restore(*started);
+        for (const QString &input : d.map.routes[pair])
+            applyMapInput(d.rig, input);
+        if (!d.rig.on())
+            continue;
+        const QString screen = pairName({d.rig.state(), d.rig.display()});
+        for (const ScreenFinding &f : checkScreen(d.rig.elementViews(), *d.design))
+            out.push_back({f.rule, screen, f.element, locale, f.kind, visit.condition,
+                           findingWords(f.kind, f.detail), f.severity});
+        if (screens)
+            ++*screens;
+    }
+    return out;
+}
+
+QImage Linter::picture(const Finding &finding)
+{
+    Device &d = *m_device;
+    const std::optional<Pair> pair = pairFromName(finding.screen);
+    if (!pair || !d.start({QLocale(finding.locale), finding.condition}))
+        return {};
+    for (const QString &input : d.map.routes.value(*pair))
+        applyMapInput(d.rig, input);
+    QImage image = d.rig.screen().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::red, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const ElementView &v : d.rig.elementViews())
+        if (finding.element.split('/').contains(v.name))
+            p.drawRect(v.box.adjusted(-1, -1, 0, 0));
+    return image;
+}
+
+std::vector<Visit> lintVisits(const QList<QLocale> &locales, const Design &design)
+{
+    std::vector<Visit> visits;
+    for (const QLocale &locale : locales)
+        for (const Condition &c : lintConditions(locale, design))
+            visits.push_back({locale, c});
+    return visits;
+}
+
+std::vector<Visit> shardOf(const std::vector<Visit> &visits, int shard, int shards)
+{
+    const std::size_t n = visits.size();
+    const std::size_t from = n * std::size_t(shard - 1) / std::size_t(shards);
+    const std::size_t to = n * std::size_t(shard) / std::size_t(shards);
+    return std::vector<Visit>(visits.begin() + std::ptrdiff_t(from), visits.begin() + std::ptrdiff_t(to));
+}
+
+LintResult lint(const LintOptions &options, Linter &linter)
+{
+    const Design &design = options.design ? *options.design : builtInDesign();
+    LintResult result;
+    result.visits = shardOf(lintVisits(options.locales, design), options.shard, options.shards);
+    std::map<std::tuple<int, QString, QString, QString, QString>, Finding> worst;
+    for (const Visit &visit : result.visits)
+        for (Finding &f : linter.visit(visit, &result.screensChecked)) {
+            const auto key = std::make_tuple(int(lintRules().indexOf(f.rule)), f.element, f.screen, f.locale, f.kind);
+            auto it = worst.find(key);
+            if (it == worst.end())
+                worst.emplace(key, std::move(f));
+            else if (f.severity > it->second.severity)
+                it->second = std::move(f);
+        }
+    for (auto &[key, f] : worst)
+        result.findings.push_back(std::move(f));
+    return result;
+}
+
+} // namespace studio

@@ -1,0 +1,73 @@
+// The lint's sweep: every screen the explorer reaches, in each locale asked for, under each of its conditions.
+#pragma once
+
+#include "studio/explore/state_map.h"
+#include "studio/lint/conditions.h"
+
+#include <QImage>
+#include <memory>
+
+namespace studio {
+
+struct Finding {
+    QString rule;
+    QString screen;                          // tsClock-tdClock
+    QString element;                         // for an overlap, upper/lower
+    QString locale;                          // localeName()
+    QString kind;                            // what is wrong, in the same words from case to case
+    Condition condition;                     // the worst case of the five above
+    QString what;                            // the kind, then how much after a colon
+    double severity = 0;
+
+    // rule screen element locale condition what, separated by blanks.
+    QString line() const;
+    // The same without the condition: the form of an accepted finding.
+    QString acceptedLine() const;
+};
+
+// One locale under one condition: the unit a shard is made of.
+struct Visit {
+    QLocale locale;
+    Condition condition;
+};
+
+struct LintOptions {
+    std::shared_ptr<const Design> design;    // none: the built-in one
+    QList<QLocale> locales;
+    int shard = 1;                           // the shard-th of `shards` equal parts
+    int shards = 1;
+};
+
+struct LintResult {
+    std::vector<Visit> visits;               // those of this shard, in order
+    int screensChecked = 0;
+    // One finding for each rule, screen, element, locale and kind: its worst
+    // condition; ordered by rule, element, screen, locale and kind.
+    std::vector<Finding> findings;
+};
+
+// Every visit of a whole run, in order.
+std::vector<Visit> lintVisits(const QList<QLocale> &locales, const Design &design);
+// The shard-th (from 1) of `shards` parts of `visits`, as equal as whole visits allow.
+std::vector<Visit> shardOf(const std::vector<Visit> &visits, int shard, int shards);
+
+// One device walked once to every screen, then started in each visit's
+// locale and condition and taken down each screen's route again.
+class Linter {
+public:
+    explicit Linter(std::shared_ptr<const Design> design);
+    ~Linter();
+    // The findings of every screen in one visit, and how many screens it checked.
+    std::vector<Finding> visit(const Visit &visit, int *screens = nullptr);
+    // The screen of `finding` under its condition, its element boxed.
+    QImage picture(const Finding &finding);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> m_device;
+};
+
+// The run `options` asks for, on `linter`, which must be of the same design.
+LintResult lint(const LintOptions &options, Linter &linter);
+
+} // namespace studio
