@@ -4,7 +4,7 @@
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run studio test werror bench scenarios storyboard-check fuzz screenshot clean
+.PHONY: run studio test werror bench scenarios storyboard-check lint fuzz screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -53,6 +53,12 @@ storyboard-check:
 	cmake --preset release
 	cmake --build build/release --target harlonpell-studio -j $(JOBS)
 	tests/storyboard_check.sh build/release/harlonpell-studio storyboard build/storyboard-check
+
+lint:
+	@tools/install-deps.sh studio
+	cmake --preset release
+	cmake --build build/release --target harlonpell-studio -j $(JOBS)
+	tests/lint_check.sh build/release/harlonpell-studio lint build/lint
 
 # The fuzz targets, built with clang, each run for FUZZ_SECONDS on a working
 # copy of its seed corpus (fuzz/corpus/); a finding stops the run.

@@ -13,9 +13,10 @@ STUDIO = {
     "design": set(),
     "scenario": {"rig"},
     "explore": {"rig", "scenario"},
+    "lint": {"rig", "scenario", "explore"},
     "session": {"rig", "design", "scenario", "explore"},
     "ui": {"rig", "design", "scenario", "explore", "session"},
-    "cli": {"rig", "design", "scenario", "explore"},
+    "cli": {"rig", "design", "scenario", "explore", "lint"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -144,7 +144,9 @@ private slots:
                                      "colours:\n"
                                      "  AlarmDayColours: [clRed, clRed, clRed, clRed, \"#102030\"]\n"
                                      "texts:\n"
-                                     "  \"Time left: %1'\": \"Reste : %1'\"\n",
+                                     "  \"Time left: %1'\": \"Reste : %1'\"\n"
+                                     "overlaps:\n"
+                                     "  - [lblSD, lblAlarm2]\n",
                                      "forms.yaml");
         const ElementLook &time = *d.element("lblHourMinute");
         QCOMPARE(time.fontColour.rgb(), QColor(0, 128, 128));
@@ -156,6 +158,8 @@ private slots:
         const DesignTranslator translator(d.texts);
         QCOMPARE(translator.translate("Device", "Time left: %1'"), QString("Reste : %1'"));
         QVERIFY(translator.translate("Device", "Vol: %1").isNull());   // unchanged: the built-in wording
+        QVERIFY(d.mayOverlap("lblAlarm2", "lblSD"));
+        QVERIFY(!d.mayOverlap("Shape2", "Shape1"));    // the list replaces the built-in one
 
         // Written back, only what differs, and read again the same.
         const QByteArray written = writeDesign(d, false);
@@ -205,6 +209,12 @@ private slots:
                                       << "bad.yaml:2:3: the device shows no text 'Time left: %1'";
         QTest::newRow("a text's wording") << QByteArray("texts:\n  \"Vol: %1\": [a]\n")
                                           << "bad.yaml:2:14: a text's wording must be a text";
+        QTest::newRow("overlaps not a list") << QByteArray("overlaps: {lblSD: lblAlarm2}\n")
+                                             << "bad.yaml:1:11: overlaps must be a list of pairs";
+        QTest::newRow("an overlap of three") << QByteArray("overlaps:\n  - [lblSD, lblAlarm2, lblWifi]\n")
+                                             << "bad.yaml:2:5: an overlap must be a pair [upper, lower]";
+        QTest::newRow("an overlap of no element") << QByteArray("overlaps:\n  - [lblSD, lblAlarm3]\n")
+                                                  << "bad.yaml:2:14: there is no element 'lblAlarm3'";
     }
 
     void everyErrorNamesItsLineAndColumn()

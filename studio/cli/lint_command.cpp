@@ -10,18 +10,6 @@ namespace studio {
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
 // "K/N" with 1 <= K <= N.
 std::optional<std::pair<int, int>> parseShard(const QString &text)
 {
@@ -38,18 +26,19 @@ std::optional<std::pair<int, int>> parseShard(const QString &text)
 
 int lintCommand(const LintArguments &args)
 {
+    QTextStream out(stdout), err(stderr);
     LintOptions options;
     options.design = args.design;
     try {
         options.locales = lintLocales(args.locales);
     } catch (const std::invalid_argument &e) {
-        err() << "lint: " << e.what() << Qt::endl;
+        err << "lint: " << e.what() << Qt::endl;
         return 2;
     }
     if (!args.shard.isEmpty()) {
         const auto shard = parseShard(args.shard);
         if (!shard) {
-            err() << "lint: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << args.shard << "\""
+            err << "lint: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << args.shard << "\""
                   << Qt::endl;
             return 2;
         }
@@ -60,7 +49,7 @@ int lintCommand(const LintArguments &args)
         try {
             accepted = readAccepted(args.accepted);
         } catch (const AcceptedError &e) {
-            err() << e.what() << Qt::endl;
+            err << e.what() << Qt::endl;
             return 2;
         }
     }
@@ -69,21 +58,21 @@ int lintCommand(const LintArguments &args)
     const LintResult result = lint(options, linter);
     int unaccepted = 0;
     for (const Finding &f : result.findings) {
-        out() << f.line() << '\n';
+        out << f.line() << '\n';
         unaccepted += isAccepted(f, accepted) ? 0 : 1;
     }
-    out().flush();
-    err() << "lint: " << result.screensChecked << " screens checked in " << result.visits.size()
+    out.flush();
+    err << "lint: " << result.screensChecked << " screens checked in " << result.visits.size()
           << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
           << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
           << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted" << Qt::endl;
     if (!args.out.isEmpty()) {
         const QString problem = writeLintReport(result, accepted, linter, args.out);
         if (!problem.isEmpty()) {
-            err() << "lint: " << problem << Qt::endl;
+            err << "lint: " << problem << Qt::endl;
             return 2;
         }
-        err() << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
+        err << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
     }
     return unaccepted ? 1 : 0;
 }

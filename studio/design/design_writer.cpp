@@ -137,7 +137,15 @@ QByteArray writeDesign(const Design &design, bool everything)
         out << YAML::Value;
         emitText(out, it.value());
     }
-    out << YAML::EndMap << YAML::EndMap;
+    out << YAML::EndMap;
+
+    if (everything || design.overlaps != base.overlaps) {
+        out << YAML::Key << "overlaps" << YAML::Value << YAML::BeginSeq;
+        for (const IntendedOverlap &o : design.overlaps)
+            out << YAML::Flow << YAML::BeginSeq << utf8(o.upper) << utf8(o.lower) << YAML::EndSeq;
+        out << YAML::EndSeq;
+    }
+    out << YAML::EndMap;
     return QByteArray(out.c_str()) + '\n';
 }
 

@@ -174,6 +174,26 @@ public:
         fail(keyNode.Mark(), QString("there is no colour '%1'; the colours are %2").arg(name, names.join(", ")));
     }
 
+    // [[upper, lower], ...]: every pair of the design's elements it lays over each other on purpose.
+    std::vector<IntendedOverlap> overlaps(const Design &d, const YAML::Node &node) const
+    {
+        if (!node.IsSequence())
+            fail(node.Mark(), "overlaps must be a list of pairs [upper, lower]");
+        std::vector<IntendedOverlap> out;
+        for (const YAML::Node &pair : node) {
+            if (!pair.IsSequence() || pair.size() != 2)
+                fail(pair.Mark(), "an overlap must be a pair [upper, lower]");
+            QString names[2];
+            for (std::size_t i = 0; i < 2; ++i) {
+                names[i] = text(pair[i], "an element's name");
+                if (!d.element(names[i]))
+                    fail(pair[i].Mark(), QString("there is no element '%1' on the screen pages").arg(names[i]));
+            }
+            out.push_back({names[0], names[1]});
+        }
+        return out;
+    }
+
     Design design(const YAML::Node &root) const
     {
         Design d = builtInDesign();
@@ -196,8 +216,10 @@ public:
                         fail(nk.Mark(), QString("the device shows no text '%1'").arg(source));
                     d.texts[source] = text(nv, "a text's wording");
                 });
+            else if (key == "overlaps")
+                d.overlaps = overlaps(d, v);
             else
-                fail(k.Mark(), QString("'%1' is not part of a design: name, elements, colours and texts are")
+                fail(k.Mark(), QString("'%1' is not part of a design: name, elements, colours, texts and overlaps are")
                                    .arg(key));
         });
         return d;

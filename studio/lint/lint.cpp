@@ -11,25 +11,6 @@
 
 namespace studio {
 
-namespace {
-
-// The process's locale and zone, put back when a sweep ends.
-class RegionalGuard {
-public:
-    RegionalGuard() : m_zone(platform::localTimeZone()) {}
-    ~RegionalGuard()
-    {
-        QLocale::setDefault(m_locale);
-        platform::restoreLocalTimeZone(m_zone);
-    }
-
-private:
-    QLocale m_locale;
-    QByteArray m_zone;
-};
-
-} // namespace
-
 QString Finding::line() const
 {
     return QStringList{rule, screen, element, locale, condition.label(), what}.join(' ');
@@ -42,7 +23,15 @@ struct Linter::Device {
     StateMap map;
     QTemporaryDir folder;
     DeviceRig rig{folder.path()};
-    RegionalGuard regional;
+    // The process's locale and zone, put back when the linter goes.
+    const QLocale locale;
+    const QByteArray zone = platform::localTimeZone();
+
+    ~Device()
+    {
+        QLocale::setDefault(locale);
+        platform::restoreLocalTimeZone(zone);
+    }
 
     // Starts the device as the visit says; false where the condition's zone is unknown here.
     bool start(const Visit &visit)
