@@ -214,7 +214,7 @@ private slots:
         QTest::newRow("an overlap of three") << QByteArray("overlaps:\n  - [lblSD, lblAlarm2, lblWifi]\n")
                                              << "bad.yaml:2:5: an overlap must be a pair [upper, lower]";
         QTest::newRow("an overlap of no element") << QByteArray("overlaps:\n  - [lblSD, lblAlarm3]\n")
-                                                  << "bad.yaml:2:14: there is no element 'lblAlarm3'";
+                                                  << "bad.yaml:2:13: there is no element 'lblAlarm3'";
     }
 
     void everyErrorNamesItsLineAndColumn()
