@@ -22,6 +22,18 @@ std::optional<std::pair<int, int>> parseShard(const QString &text)
     return std::make_pair(k, n);
 }
 
+// Qt warns once for each script no installed font shapes; the lint says it once for all.
+int g_unshapedScripts = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countUnshapedScripts(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.trimmed().startsWith("OpenType support missing for"))
+        ++g_unshapedScripts;
+    else
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 int lintCommand(const LintArguments &args)
@@ -54,8 +66,13 @@ int lintCommand(const LintArguments &args)
         }
     }
 
+    g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
     Linter linter(options.design);
     const LintResult result = lint(options, linter);
+    qInstallMessageHandler(g_previousHandler);
+    if (g_unshapedScripts)
+        err << "lint: some scripts have no font installed here that shapes them (" << g_unshapedScripts
+            << " warnings); their texts are measured in a fallback font" << Qt::endl;
     int unaccepted = 0;
     for (const Finding &f : result.findings) {
         out << f.line() << '\n';
