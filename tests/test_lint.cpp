@@ -40,14 +40,16 @@ std::shared_ptr<const Design> designOf(const QByteArray &yaml)
     return std::make_shared<const Design>(parseDesign(yaml, "fixture.yaml"));
 }
 
-// The index (from 1) of the widest of `names` in `font`.
-int widest(const QStringList &names, const QFont &font)
+// The index (from 1) of the widest, or narrowest, of `names` in `font`.
+int extreme(const QStringList &names, const QFont &font, bool widest)
 {
     const QFontMetrics fm(font);
     int best = 0;
-    for (int i = 1; i < names.size(); ++i)
-        if (fm.horizontalAdvance(names[i]) > fm.horizontalAdvance(names[best]))
+    for (int i = 1; i < names.size(); ++i) {
+        const int w = fm.horizontalAdvance(names[i]), b = fm.horizontalAdvance(names[best]);
+        if (widest ? w > b : w < b)
             best = i;
+    }
     return best + 1;
 }
 
@@ -156,18 +158,21 @@ private slots:
         const QLocale l(locale);
         const std::vector<Condition> conditions = lintConditions(l, builtInDesign());
         const Condition *noon = condition(conditions, "widest-date-noon");
-        QVERIFY(noon);
+        const Condition *narrowest = condition(conditions, "narrowest-date");
+        QVERIFY(noon && narrowest);
         const QDate date = noon->at.date();
-        // Measured name by name: the widest long date has the widest day and month names.
+        // Measured name by name: the widest long date has the widest day and month names, the narrowest the narrowest.
         const QFont font = platform::arialFont(builtInDesign().element("lblDate")->fontSize, true);
         QStringList days, months;
         for (int i = 1; i <= 7; ++i)
             days << l.dayName(i, QLocale::LongFormat);
         for (int i = 1; i <= 12; ++i)
             months << l.monthName(i, QLocale::LongFormat);
-        QCOMPARE(date.dayOfWeek(), widest(days, font));
-        QCOMPARE(date.month(), widest(months, font));
+        QCOMPARE(date.dayOfWeek(), extreme(days, font, true));
+        QCOMPARE(date.month(), extreme(months, font, true));
         QVERIFY(date.day() >= 10);
+        QCOMPARE(narrowest->at.date().dayOfWeek(), extreme(days, font, false));
+        QCOMPARE(narrowest->at.date().month(), extreme(months, font, false));
 
         const QStringList labels = [&] {
             QStringList out;

@@ -70,6 +70,8 @@ int lintCommand(const LintArguments &args)
     Linter linter(options.design);
     const LintResult result = lint(options, linter);
     qInstallMessageHandler(g_previousHandler);
+    for (const QString &skipped : result.skipped)
+        err << "lint: skipped " << skipped << Qt::endl;
     if (g_unshapedScripts)
         err << "lint: some scripts have no font installed here that shapes them (" << g_unshapedScripts
             << " warnings); their texts are measured in a fallback font" << Qt::endl;
@@ -91,7 +93,7 @@ int lintCommand(const LintArguments &args)
         }
         err << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
     }
-    return unaccepted ? 1 : 0;
+    return unaccepted ? 1 : result.skipped.isEmpty() ? 0 : 2;
 }
 
 } // namespace studio

@@ -17,7 +17,8 @@ struct LintArguments {
     QString shard;                           // "K/N", or empty for the whole run
 };
 
-// Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad usage.
+// Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad
+// usage or for a visit that could not be made (a time zone unknown here).
 int lintCommand(const LintArguments &args);
 
 } // namespace studio

@@ -93,31 +93,32 @@ QList<QLocale> lintLocales(const std::optional<QString> &spec)
     return out;
 }
 
-QDate widestDate(const char *form, const QFont &font, int year)
+QDate extremeDate(Extreme extreme, const char *form, const QFont &font, int year)
 {
     const QFontMetrics fm(font);
-    QDate widest;
+    QDate found;
     int width = -1;
     for (int month = 1; month <= 12; ++month) {
         const QDate first(year, month, 1);
         for (int day = 10; day <= first.daysInMonth(); ++day) {
             const QDate date(year, month, day);
             const int w = fm.horizontalAdvance(platform::formatDateTime(form, platform::toDateTime(date.startOfDay())));
-            if (w > width) {
+            if (width < 0 || (extreme == Extreme::Widest ? w > width : w < width)) {
                 width = w;
-                widest = date;
+                found = date;
             }
         }
     }
-    return widest;
+    return found;
 }
 
 std::vector<Condition> lintConditions(const QLocale &locale, const Design &design)
 {
     const QLocale previous;
     QLocale::setDefault(locale);
-    const QDate longDate = widestDate(DateForm::LongDate, fontOf(design, "lblDate"), Year);
-    const QDate weatherDate = widestDate(DateForm::WeatherDate, fontOf(design, "lblWeatherDate"), Year);
+    const QDate longDate = extremeDate(Extreme::Widest, DateForm::LongDate, fontOf(design, "lblDate"), Year);
+    const QDate weatherDate = extremeDate(Extreme::Widest, DateForm::WeatherDate, fontOf(design, "lblWeatherDate"), Year);
+    const QDate shortDate = extremeDate(Extreme::Narrowest, DateForm::LongDate, fontOf(design, "lblDate"), Year);
     QLocale::setDefault(previous);
 
     std::vector<Condition> out = {
@@ -127,6 +128,7 @@ std::vector<Condition> lintConditions(const QLocale &locale, const Design &desig
     };
     if (weatherDate != longDate)
         out.push_back({"widest-weather-date", utc(weatherDate, QTime(12, 0, 0)), "UTC"});
+    out.push_back({"narrowest-date", utc(shortDate, QTime(12, 0, 0)), "UTC"});
     out.push_back({"leap-day", utc(QDate(Year + 1, 2, 29), QTime(12, 0, 0)), "UTC"});
 
     // The moments the clock jumps: the first reading after each change.

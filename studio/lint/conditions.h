@@ -33,13 +33,14 @@ QList<QLocale> lintLocales(const std::optional<QString> &spec);
 
 // The conditions of `locale`: its widest date (long date and weather date,
 // each measured in its element's font in `design`, over every month and
-// weekday with two-digit days) at 00:00:00, 12:00:00 and 23:59:59; a
-// 29 February; and the two daylight-saving changes of a zone of its
-// territory, or of Europe/Paris where it has none.
+// weekday with two-digit days) at 00:00:00, 12:00:00 and 23:59:59; its
+// narrowest long date; a 29 February; and the two daylight-saving changes of
+// a zone of its territory, or of Europe/Paris where it has none.
 std::vector<Condition> lintConditions(const QLocale &locale, const Design &design);
 
-// The date of `year` whose `form` (DateForm) is widest in `font` under the
-// default locale; the earliest of equals.
-QDate widestDate(const char *form, const QFont &font, int year);
+// The date of `year` with a two-digit day whose `form` (DateForm) is widest,
+// or narrowest, in `font` under the default locale; the earliest of equals.
+enum class Extreme { Widest, Narrowest };
+QDate extremeDate(Extreme extreme, const char *form, const QFont &font, int year);
 
 } // namespace studio

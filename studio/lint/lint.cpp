@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace studio {
@@ -33,14 +34,13 @@ struct Linter::Device {
         platform::restoreLocalTimeZone(zone);
     }
 
-    // Starts the device as the visit says; false where the condition's zone is unknown here.
-    bool start(const Visit &visit)
+    // Starts the device as the visit says.
+    void start(const Visit &visit)
     {
         QLocale::setDefault(visit.locale);
         if (!platform::setLocalTimeZone(visit.condition.zone))
-            return false;
+            throw std::runtime_error("the time zone " + visit.condition.zone.toStdString() + " is not known here");
         rig.start(QDateTime::fromMSecsSinceEpoch(visit.condition.at.toMSecsSinceEpoch()), std::nullopt);
-        return true;
     }
 };
 
@@ -60,8 +60,7 @@ std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
 {
     Device &d = *m_device;
     std::vector<Finding> out;
-    if (!d.start(visit))
-        return out;
+    d.start(visit);
     const std::shared_ptr<const DeviceRig::Snapshot> started = d.rig.snapshot();
     const QString locale = localeName(visit.locale);
     for (const Pair &pair : d.map.pairs) {
@@ -84,8 +83,9 @@ QImage Linter::picture(const Finding &finding)
 {
     Device &d = *m_device;
     const std::optional<Pair> pair = pairFromName(finding.screen);
-    if (!pair || !d.start({QLocale(finding.locale), finding.condition}))
+    if (!pair)
         return {};
+    d.start({QLocale(finding.locale), finding.condition});
     for (const QString &input : d.map.routes.value(*pair))
         applyMapInput(d.rig, input);
     QImage image = d.rig.screen().convertToFormat(QImage::Format_RGB32);
@@ -121,8 +121,14 @@ LintResult lint(const LintOptions &options, Linter &linter)
     LintResult result;
     result.visits = shardOf(lintVisits(options.locales, design), options.shard, options.shards);
     std::map<std::tuple<int, QString, QString, QString, QString>, Finding> worst;
-    for (const Visit &visit : result.visits)
-        for (Finding &f : linter.visit(visit, &result.screensChecked)) {
+    for (const Visit &visit : result.visits) {
+        std::vector<Finding> found;
+        try {
+            found = linter.visit(visit, &result.screensChecked);
+        } catch (const std::runtime_error &e) {
+            result.skipped << localeName(visit.locale) + " " + visit.condition.label() + ": " + e.what();
+        }
+        for (Finding &f : found) {
             const auto key = std::make_tuple(int(lintRules().indexOf(f.rule)), f.element, f.screen, f.locale, f.kind);
             auto it = worst.find(key);
             if (it == worst.end())
@@ -130,6 +136,7 @@ LintResult lint(const LintOptions &options, Linter &linter)
             else if (f.severity > it->second.severity)
                 it->second = std::move(f);
         }
+    }
     for (auto &[key, f] : worst)
         result.findings.push_back(std::move(f));
     return result;

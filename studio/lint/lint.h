@@ -40,6 +40,7 @@ struct LintOptions {
 
 struct LintResult {
     std::vector<Visit> visits;               // those of this shard, in order
+    QStringList skipped;                     // visits not made, and why
     int screensChecked = 0;
     // One finding for each rule, screen, element, locale and kind: its worst
     // condition; ordered by rule, element, screen, locale and kind.
@@ -57,7 +58,8 @@ class Linter {
 public:
     explicit Linter(std::shared_ptr<const Design> design);
     ~Linter();
-    // The findings of every screen in one visit, and how many screens it checked.
+    // The findings of every screen in one visit, and how many screens it
+    // checked; std::runtime_error where the visit's time zone is unknown here.
     std::vector<Finding> visit(const Visit &visit, int *screens = nullptr);
     // The screen of `finding` under its condition, its element boxed.
     QImage picture(const Finding &finding);
