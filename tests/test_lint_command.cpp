@@ -1,12 +1,10 @@
 // `lint` as a designer runs it, each a fresh process: finding lines, the report, the accepted file
 // in the output's own form, the user's locale by default, and exit status 2 for bad usage.
+#include "studio_command.h"
+
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -16,30 +14,13 @@ struct Result {
     QString errors;
 };
 
+// In the user's language `language`.
 Result studio(const QStringList &args, const QString &language = "fr_FR.UTF-8")
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", language);
-    p.setProcessEnvironment(env);
-    p.start(HP_STUDIO_BINARY, args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
+    const StudioResult r = runStudio(args, env);
+    return {r.status, QString::fromUtf8(r.output).split('\n', Qt::SkipEmptyParts), r.errors};
 }
 
 } // namespace
@@ -51,7 +32,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString design = dir.filePath("design.yaml");
-        write(design, "texts:\n  \"Preset: SL\": \"Préréglage : minuterie de sommeil\"\n");
+        writeFile(design, "texts:\n  \"Preset: SL\": \"Préréglage : minuterie de sommeil\"\n");
         Result r = studio({"lint", "--design", design, "--locales", "fr_FR,de_DE", "--out", dir.filePath("report")});
         QVERIFY2(r.status == 1, qPrintable(r.errors));
         const QString fault = "clipped tsClockRadioSleeptimer-tdClockRadio lblPreset fr_FR ";
@@ -60,10 +41,10 @@ private slots:
         QVERIFY2(found->section(' ', 4, 4).contains('@'), qPrintable(*found));          // the condition
         QVERIFY2(found->section(' ', 5).startsWith("cut by its own size: \"Préréglage"), qPrintable(*found));
 
-        const QStringList rows = QString::fromUtf8(contents(dir.filePath("report/findings.tsv"))).split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = QString::fromUtf8(fileContents(dir.filePath("report/findings.tsv"))).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), r.lines.size() + 1);
         QCOMPARE(rows.first(), QString("rule\tscreen\telement\tlocale\tcondition\twhat\taccepted"));
-        const QByteArray html = contents(dir.filePath("report/lint.html"));
+        const QByteArray html = fileContents(dir.filePath("report/lint.html"));
         QVERIFY(html.contains("<code>lblPreset</code>"));
         // The worst case's picture, the preset line of the radio area (376, 48 on the screen) boxed in red.
         const QImage picture(dir.filePath("report/pictures/clipped-lblPreset.png"));
@@ -80,7 +61,7 @@ private slots:
             words.removeAt(4);
             accepted += words.join(' ').toUtf8() + "  # accepted for the test\n";
         }
-        write(dir.filePath("accepted.txt"), accepted);
+        writeFile(dir.filePath("accepted.txt"), accepted);
         r = studio({"lint", "--design", design, "--locales", "fr_FR,de_DE", "--accepted", dir.filePath("accepted.txt")});
         QVERIFY2(r.status == 0, qPrintable(r.errors));
         QVERIFY2(r.errors.contains(" 0 not accepted"), qPrintable(r.errors));

@@ -8,8 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from chromium import browser
 from selenium.webdriver.common.by import By
 
 STUDIO = sys.argv[1]
@@ -21,14 +20,6 @@ ACCEPTED = "clipped * rgAlarmDays *\nclipped * lblDate *\noverlap * pnRightInfos
            "overlap * lblTimeLeft/lblDate *\n" + "".join(f"contrast * {e} *\n" for e in (
                "lblHourMinute", "lblSecond", "lblDate", "lblAlarm1", "lblAlarm2", "lblTimeAlarm1", "lblTimeAlarm2",
                "lblSnoozeAlarm1", "lblSnoozeAlarm2", "lblSD", "lblPreset", "lblRadioStation", "lblTimeLeft"))
-
-
-def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def main():

@@ -7,8 +7,7 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from chromium import browser
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -22,14 +21,6 @@ def studio(*args, expect=0):
     result = subprocess.run([STUDIO, *args], capture_output=True, text=True)
     assert result.returncode == expect, f"{args}: {result.returncode}\n{result.stdout}\n{result.stderr}"
     return result.stdout
-
-
-def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def main():
