@@ -4,7 +4,7 @@
 # Each uses a CMake preset (CMakePresets.json) with a build folder of its own under build/.
 JOBS := $(shell nproc)
 
-.PHONY: run studio test werror bench scenarios storyboard-check lint fuzz screenshot clean
+.PHONY: run studio test werror bench scenarios storyboard-check lint package fuzz screenshot clean
 
 run:
 	@tools/install-deps.sh run
@@ -53,6 +53,12 @@ storyboard-check:
 	cmake --preset release
 	cmake --build build/release --target harlonpell-studio -j $(JOBS)
 	tests/storyboard_check.sh build/release/harlonpell-studio storyboard build/storyboard-check
+
+# The Debian package of both programs, checked by lintian.
+package:
+	@tools/install-deps.sh package
+	tools/make-package.sh $(JOBS)
+	lintian --fail-on error build/package/harlonpell_*.deb
 
 lint:
 	@tools/install-deps.sh studio

@@ -11,7 +11,7 @@ void TfrmMain::FormCreate()
     State = tsClock;
     Display = tdClock;
 
-    IniFile = std::make_unique<platform::IniFile>(changeFileExt(programFileName(), ".Ini"));
+    IniFile = std::make_unique<platform::IniFile>(preferencesFileName());
     LoadPreferences();
 
     showVolume();

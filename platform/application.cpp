@@ -1,9 +1,11 @@
-// The program file's name and the pump for waiting events.
+// The program file's name, the preferences file's place and the pump for waiting events.
 #include "platform/application.h"
 #include "platform/context.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -18,6 +20,19 @@ QString programFileName()
 }
 
 void setProgramFileName(const QString &path) { Context::process().programFileName = path; }
+
+QString preferencesFileName()
+{
+    const QString beside = changeFileExt(programFileName(), ".Ini");
+    const QFileInfo file(beside);
+    const bool writable = ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0
+                          || (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0);
+    if (writable)
+        return beside;
+    const QString program = QFileInfo(programFileName()).completeBaseName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + program + "/"
+           + file.fileName();
+}
 
 void processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

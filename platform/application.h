@@ -1,4 +1,4 @@
-// The program file's name, the pending-event pump, the ending on a termination signal.
+// The program file's name, where its preferences live, the pending-event pump, the ending on a termination signal.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,13 @@ namespace platform {
 QString programFileName();
 // Names it for the process's context; tests may point it elsewhere.
 void setProgramFileName(const QString &path);
+
+// The preferences file: beside the program file, named as it is with the
+// extension ".Ini", where the user may write it (a writable folder, or a
+// writable file already there). A copy installed where only root writes
+// keeps it in the user's configuration folder instead:
+// $XDG_CONFIG_HOME/<program>/<program>.Ini, ~/.config when XDG_CONFIG_HOME is unset.
+QString preferencesFileName();
 
 // Handles every waiting event, then returns.
 void processMessages();

@@ -2,6 +2,7 @@
 #include "platform/inifile.h"
 #include "platform/inidocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -119,6 +120,10 @@ void IniFile::Update::commit()
     // rest then fails with the system's reason. A folder that takes no new
     // file leaves a writable file to be written in place, all of it in one
     // write.
+    // The first save into a user's configuration folder makes the program's folder there.
+    const QString folder = QFileInfo(name).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(name, QString("cannot make the folder %1").arg(folder));
     QSaveFile file(name);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one use of the project needs, asking apt-get
 # only for those that are missing.
-# Usage: tools/install-deps.sh run|studio|test|bench|fuzz
+# Usage: tools/install-deps.sh run|studio|package|test|bench|fuzz
 set -euo pipefail
 
 # To build the program and open its window.
@@ -19,15 +19,22 @@ studio=(
   libyaml-cpp-dev                      # scenario files
   graphviz                             # drawing the state map
 )
+# To make the Debian package and check it.
+package=(
+  "${studio[@]}"
+  dpkg-dev                             # dpkg-shlibdeps (the package's Depends) and dpkg-buildflags
+  lintian                              # Debian's checks of a package
+)
 # To run every test as well.
 test=(
-  "${studio[@]}"
+  "${package[@]}"
   xdotool x11-utils                    # real clicks and window properties on Xvfb
   imagemagick python3 python3-pil      # screenshots of the real window, read by the tests
   faketime                             # the system clock moved for the program
   desktop-file-utils appstream         # validators of the installed desktop files
   qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
+  bash-completion man-db               # the package's completion and manual pages, tried
 )
 # To measure the program against an empty window.
 bench=(
@@ -45,10 +52,11 @@ fuzz=(
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   studio) packages=("${studio[@]}") ;;
+  package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
-  *) echo "usage: $0 run|studio|test|bench|fuzz" >&2; exit 2 ;;
+  *) echo "usage: $0 run|studio|package|test|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,6 +3,7 @@
 #include "studio/cli/design_command.h"
 #include "studio/cli/lint_command.h"
 #include "studio/cli/storyboard_commands.h"
+#include "studio/cli/usage.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "studio/explore/compare.h"
@@ -158,54 +159,44 @@ int compare(const QStringList &folders, const QString &outDir)
 
 int main(int argc, char *argv[], const OpenWindow &openWindow)
 {
+    // Help and version need no display, nor anything else.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            QTextStream(stdout) << helpText();
+            return 0;
+        }
+        if (arg == "--version") {
+            QTextStream(stdout) << versionText();
+            return 0;
+        }
+    }
+    // The options of every command, each taking a value; helpText() says what each does.
+    // They are read before anything starts, so that bad usage needs no display either.
+    QCommandLineParser parser;
+    const QCommandLineOption outOption("out", {}, "DIR"), designOptionName("design", {}, "FILE"),
+        startOption("start", {}, "DATETIME"), zoneOption("timezone", {}, "ZONE", "UTC"),
+        preferencesOption("preferences", {}, "FILE"), workspaceOption("workspace", {}, "DIR"),
+        localesOption("locales", {}, "LIST"), acceptedOption("accepted", {}, "FILE"), shardOption("shard", {}, "K/N");
+    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName,
+                       localesOption, acceptedOption, shardOption});
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        QTextStream(stderr) << "harlonpell-studio: " << parser.errorText()
+                            << "\nTry 'harlonpell-studio --help' for more information." << Qt::endl;
+        return 2;
+    }
+
     // Scenarios, the storyboard and comparisons need no display.
-    const bool command = argc > 1 && !QByteArray(argv[1]).startsWith("-");
-    if (command && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!parser.positionalArguments().isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("harlonpell-studio");
     platform::setApplicationTitle("Harlon Pell");
     // An error inside the device is a finding of the run, not a box to click.
     platform::setErrorReporter([](const QString &message) { err() << "error in the device: " << message << Qt::endl; });
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Harlon Pell Studio: the front panel on a virtual clock.\n\n"
-        "  harlonpell-studio [--workspace DIR] [--design FILE]\n"
-        "                                                the studio window, on DIR/harlonpell.Ini\n"
-        "  harlonpell-studio run FILE... [--out DIR] [--design FILE]\n"
-        "                                                run scenarios; exit 1 when one fails\n"
-        "  harlonpell-studio explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
-        "                            [--preferences FILE] [--design FILE]\n"
-        "                                                draw every reachable screen and the state map\n"
-        "  harlonpell-studio compare OLD_DIR NEW_DIR [--out DIR]\n"
-        "                                                compare two storyboards or reports; exit 1 when they differ\n"
-        "  harlonpell-studio review ACCEPTED_DIR NEW_DIR [--out DIR]\n"
-        "                                                review a new storyboard; exit 1 when anything is not accepted\n"
-        "  harlonpell-studio accept ACCEPTED_DIR NEW_DIR [SCREEN...]\n"
-        "                                                accept screens of a new storyboard (none named: all of it)\n"
-        "  harlonpell-studio design export [--out FILE]  write the built-in design, the start of a design file\n"
-        "  harlonpell-studio lint [--design FILE] [--locales all|LIST] [--accepted FILE] [--out DIR] [--shard K/N]\n"
-        "                                                check every screen in every locale for clipped text,\n"
-        "                                                overlaps, poor contrast and empty texts; exit 1 when a\n"
-        "                                                finding is not accepted");
-    parser.addHelpOption();
-    const QCommandLineOption outOption("out", "Write the results into DIR (design export: into FILE).", "DIR");
-    const QCommandLineOption designOptionName("design", "The screens in the design of FILE, not the built-in one.",
-                                              "FILE");
-    const QCommandLineOption startOption("start", "explore: the local date and time to start at.", "DATETIME");
-    const QCommandLineOption zoneOption("timezone", "explore: the time zone (default UTC).", "ZONE", "UTC");
-    const QCommandLineOption preferencesOption("preferences", "explore: the preferences file to start from.", "FILE");
-    const QCommandLineOption workspaceOption(
-        "workspace", "The studio window: the folder of the device's preferences file (made when missing).", "DIR");
-    const QCommandLineOption localesOption(
-        "locales", "lint: all, or locales such as fr_FR,de_DE (default: the user's).", "LIST");
-    const QCommandLineOption acceptedOption("accepted", "lint: the findings accepted, one a line.", "FILE");
-    const QCommandLineOption shardOption("shard", "lint: the K-th of N equal parts of the run.", "K/N");
-    parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName,
-                       localesOption, acceptedOption, shardOption});
-    parser.addPositionalArgument("command", "run, explore, compare, review, accept, design or lint");
-    parser.process(app);
 
     QStringList args = parser.positionalArguments();
     const QString name = args.isEmpty() ? QString() : args.takeFirst();

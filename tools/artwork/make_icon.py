@@ -1,5 +1,6 @@
 # Draws the window icon (a globe on a split background): the 16-colour 32 px design as
-# PNG and ICO, and the same drawing made again at each size of the desktop's icon theme.
+# PNG and ICO, and the same drawing made again at each size of the desktop's icon theme;
+# then the studio's variant, the same globe in a teal frame, at every size.
 import sys
 from pathlib import Path
 
@@ -7,7 +8,7 @@ import numpy as np
 from PIL import Image
 
 import globe
-from palette16 import BLACK, BLUE, COLOURS, GREEN, NAVY, OLIVE, RED, SILVER, WHITE, flat_palette
+from palette16 import BLACK, BLUE, COLOURS, GREEN, NAVY, OLIVE, RED, SILVER, TEAL, WHITE, flat_palette
 
 DESIGN = 32                 # the grid the icon is designed on; other sizes scale it
 CENTRE, RADIUS = 15.5, 12.2
@@ -27,8 +28,8 @@ def land_fraction(size):
     return land.reshape(size, fine, size, fine).mean(axis=(1, 3))
 
 
-def icon_indices(size):
-    """The design drawn on a size x size grid, as palette indices."""
+def icon_indices(size, frame=RED):
+    """The design drawn on a size x size grid, as palette indices, in a frame of that colour."""
     k = size / DESIGN
     ys, xs = np.mgrid[0:size, 0:size] + 0.5
     centre, radius = CENTRE * k, RADIUS * k
@@ -42,8 +43,8 @@ def icon_indices(size):
     icon[sphere & land] = np.where(lit, OLIVE, GREEN)[sphere & land]
     icon[(r >= radius) & (r < radius + max(1.0, k))] = BLACK
     border = max(1, round(k))
-    icon[:border, :] = icon[-border:, :] = RED
-    icon[:, :border] = icon[:, -border:] = RED
+    icon[:border, :] = icon[-border:, :] = frame
+    icon[:, :border] = icon[:, -border:] = frame
     return icon
 
 
@@ -53,8 +54,8 @@ def palette_image(indices):
     return img
 
 
-def smooth_icon(size):
-    fine = np.asarray(COLOURS, dtype=np.uint8)[icon_indices(size * SMOOTHING)]
+def smooth_icon(size, frame=RED):
+    fine = np.asarray(COLOURS, dtype=np.uint8)[icon_indices(size * SMOOTHING, frame)]
     return Image.fromarray(fine, "RGB").resize((size, size), Image.BOX)
 
 
@@ -70,6 +71,10 @@ def main(assets):
         palette_image(icon_indices(size)).save(icons / f"harlonpell-{size}.png", bits=4, optimize=False)
     for size in LARGE_SIZES:
         smooth_icon(size).save(icons / f"harlonpell-{size}.png", optimize=True)
+    for size in SMALL_SIZES:
+        palette_image(icon_indices(size, TEAL)).save(icons / f"harlonpell-studio-{size}.png", bits=4, optimize=False)
+    for size in LARGE_SIZES:
+        smooth_icon(size, TEAL).save(icons / f"harlonpell-studio-{size}.png", optimize=True)
 
 
 if __name__ == "__main__":
