@@ -105,6 +105,10 @@ private slots:
         QTest::newRow("unknown unit") << "2w" << qint64(-1);
         QTest::newRow("negative") << "-5s" << qint64(-1);
         QTest::newRow("blank inside") << "5 s" << qint64(-1);
+        QTest::newRow("ten years") << "3653d" << LongestWaitMs;
+        QTest::newRow("past ten years") << "3653d1ms" << LongestWaitMs + 1;
+        QTest::newRow("digits too many") << "99999999999999999999999d" << LongestWaitMs + 1;
+        QTest::newRow("a product past 64 bits") << "9000000000000000s" << LongestWaitMs + 1;
     }
     void durations()
     {
@@ -125,6 +129,15 @@ private slots:
         QTest::newRow("bad duration") << head + "  - wait: 10 minutes\n"
                                       << "f.yaml:4:11: \"10 minutes\" is not a duration";
         QTest::newRow("bad until") << head + "  - wait: until noon\n" << "f.yaml:4:11: \"noon\" is not a time";
+        QTest::newRow("huge wait") << head + "  - press: UP\n  - wait: 99999999d\n"
+                                   << "f.yaml:5:11: wait: 99999999d is longer than the longest wait, ten years";
+        QTest::newRow("until past ten years") << head + "  - wait: \"until 2037-01-01 00:00:01\"\n"
+                                              << "f.yaml:4:11: wait: 2037-01-01 00:00:01 is more than ten years after "
+                                                 "the start, 2026-01-01 00:00:00";
+        QTest::newRow("until a skipped time")
+            << QByteArray("name: n\nstart: \"2026-01-01 00:00:00\"\ntimezone: Europe/Paris\nsteps:\n"
+                          "  - wait: \"until 2026-03-29 02:30:00\"\n")
+            << "f.yaml:5:11: wait: the clock in Europe/Paris never reads 2026-03-29 02:30:00";
         QTest::newRow("bad target") << head + "  - click: {key: UP, on: screen}\n"
                                     << "f.yaml:4:26: on must be zone or button";
         QTest::newRow("click without key") << head + "  - click: {on: button}\n" << "f.yaml:4:12: click needs a key";

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <yaml-cpp/yaml.h>
 
 namespace studio {
@@ -176,6 +177,8 @@ public:
         if (!ms)
             fail(node.Mark(), QString("\"%1\" is not a duration such as 90s, 5m, 2h or 3d, "
                                       "nor \"until hh:mm:ss\"").arg(given));
+        if (*ms > LongestWaitMs)
+            fail(node.Mark(), QString("wait: %1 is longer than the longest wait, ten years (3653d)").arg(given));
         w.ms = *ms;
         return w;
     }
@@ -281,12 +284,31 @@ public:
         const YAML::Node steps = root["steps"];
         if (!steps.IsSequence())
             fail(steps.Mark(), "steps must be a list");
-        for (const YAML::Node &node : steps)
+        for (const YAML::Node &node : steps) {
             s.steps.push_back(step(node));
+            if (const Wait *w = std::get_if<Wait>(&s.steps.back().what); w && w->untilDate)
+                checkDatedWait(s, *w, node);
+        }
         return s;
     }
 
 private:
+    // A wait until a date and time: within ten years of the start, and a time
+    // the clock of the scenario's zone reads that day.
+    void checkDatedWait(const Scenario &s, const Wait &w, const YAML::Node &node) const
+    {
+        const YAML::Node at = node.begin()->second;
+        const QDateTime start(s.startDate, s.startTime, Qt::UTC), until(*w.untilDate, *w.untilTime, Qt::UTC);
+        if (start.msecsTo(until) > LongestWaitMs)
+            fail(at.Mark(), QString("wait: %1 is more than ten years after the start, %2; the longest wait is 3653d")
+                                .arg(until.toString("yyyy-MM-dd HH:mm:ss"), start.toString("yyyy-MM-dd HH:mm:ss")));
+        const QTimeZone zone(s.timezone.isEmpty() ? QByteArray("UTC") : s.timezone);
+        const QDateTime local(*w.untilDate, *w.untilTime, zone);
+        if (zone.isValid() && (!local.isValid() || local.time() != *w.untilTime))
+            fail(at.Mark(), QString("wait: the clock in %1 never reads %2: it skips that time")
+                                .arg(QString::fromUtf8(zone.id()), until.toString("yyyy-MM-dd HH:mm:ss")));
+    }
+
     QString m_file;
 };
 
@@ -303,7 +325,12 @@ std::optional<qint64> parseDuration(const QString &text)
     qint64 ms = 0;
     for (auto it = part.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        ms += m.captured(1).toLongLong() * msPerUnit.value(m.captured(2));
+        bool ok = false;
+        const qint64 n = m.captured(1).toLongLong(&ok);
+        const qint64 unit = msPerUnit.value(m.captured(2));
+        if (!ok || n > (LongestWaitMs - ms) / unit)
+            return LongestWaitMs + 1;
+        ms += n * unit;
     }
     return ms;
 }
