@@ -90,6 +90,38 @@ private slots:
         QVERIFY(run.result.failureShot.startsWith(run.out.path()));
     }
 
+    // On the day the clock skips 02:00 to 03:00, the clock next reads 02:30 the day after.
+    void untilATimeTheClockSkipsTodayIsTomorrow()
+    {
+        Run run("name: n\nstart: \"2026-03-29 01:00:00\"\ntimezone: Europe/Paris\nsteps:\n"
+                "  - wait: \"until 02:30:00\"\n");
+        QVERIFY2(run.result.passed(), qPrintable(run.result.failure));
+        QCOMPARE(run.result.steps[0].at.toString("yyyy-MM-dd HH:mm:ss"), QString("2026-03-30 02:30:00"));
+    }
+
+    // Without an output folder the failure's picture goes into a folder of the runner's own,
+    // which only the user may open: a file or link another user left in the temporary
+    // folder under the picture's name stays as it was.
+    void aFailureWithoutAnOutputFolderHasAFolderOfItsOwn()
+    {
+        QTemporaryDir tmp;
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const QString planted = tmp.filePath("f-failure-line-12.png");
+        QVERIFY(QFile::link(tmp.filePath("victim"), planted));
+        Runner runner;
+        const ScenarioResult result =
+            runner.run(readScenario(QByteArray(kFriday).replace("Preset: AL-1", "Preset: AL-2"), "f.yaml"));
+        qunsetenv("TMPDIR");
+        QCOMPARE(QImage(result.failureShot).size(), QSize(481, 329));
+        const QFileInfo folder(QFileInfo(result.failureShot).absolutePath());
+        QCOMPARE(folder.dir().path(), tmp.path());
+        QVERIFY(folder.fileName().startsWith("harlonpell-studio-"));
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QVERIFY(!QFile::exists(tmp.filePath("victim")));
+        QDir(folder.filePath()).removeRecursively();
+    }
+
     // A zone's double-click is one press, a button's two; presses in a list never merge.
     void clicksFollowTheWindowsRules_data()
     {
@@ -165,10 +197,6 @@ private slots:
         QTest::newRow("date in the past")
             << scenario("2026-12-16 12:00:00", {}, "  - wait: \"until 2026-12-01 07:00:00\"\n")
             << "f.yaml:4: the clock already reads 2026-12-16 12:00:00, past 2026-12-01 07:00:00";
-        QTest::newRow("a time the clock skips")
-            << QByteArray("name: n\nstart: \"2026-03-29 01:00:00\"\ntimezone: Europe/Paris\nsteps:\n"
-                          "  - wait: \"until 2026-03-29 02:30:00\"\n")
-            << "f.yaml:5: the local clock never reads 02:30:00 that day: it skips it";
         QTest::newRow("a start the clock skips")
             << QByteArray("name: n\nstart: \"2026-03-29 02:30:00\"\ntimezone: Europe/Paris\nsteps: []\n")
             << "f.yaml:1: the local clock in Europe/Paris never reads 02:30:00: it skips it";

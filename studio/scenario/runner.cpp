@@ -24,10 +24,12 @@ WaitLength lengthOf(const Wait &w, const QDateTime &now)
 {
     if (!w.untilTime)
         return {w.ms, {}};
+    // Without a date, the clock next reads the time tomorrow where today has passed it or skips it.
+    const auto skipped = [&](const QDateTime &t) { return !t.isValid() || t.time() != *w.untilTime; };
     QDateTime target(w.untilDate.value_or(now.date()), *w.untilTime);
-    if (!w.untilDate && target < now)
+    if (!w.untilDate && (skipped(target) || target < now))
         target = QDateTime(now.date().addDays(1), *w.untilTime);
-    if (!target.isValid() || target.time() != *w.untilTime)
+    if (skipped(target))
         return {0, QString("the local clock never reads %1 that day: it skips it").arg(w.untilTime->toString())};
     if (target < now)
         return {0, QString("the clock already reads %1, past %2")
@@ -160,15 +162,28 @@ ScenarioResult Runner::run(const Scenario &s)
         if (!result.failure.isEmpty()) {
             fail(step.line, result.failure);
             if (rig.on()) {
-                const QString dir = shotDir.isEmpty() ? QDir::tempPath() : shotDir;
+                const QString dir = shotDir.isEmpty() ? failureFolder() : shotDir;
                 const QString name = QString("%1-failure-line-%2.png").arg(r.folder).arg(step.line);
-                if (rig.screen().save(dir + "/" + name))
+                if (!dir.isEmpty() && rig.screen().save(dir + "/" + name))
                     r.failureShot = dir + "/" + name;
             }
             break;
         }
     }
     return r;
+}
+
+// A name of its own, not one a fixed name in a folder every user writes: another
+// user's file or link there cannot be overwritten.
+QString Runner::failureFolder()
+{
+    if (m_failureFolder.isEmpty()) {
+        QTemporaryDir dir(QDir::tempPath() + "/harlonpell-studio-XXXXXX");
+        dir.setAutoRemove(false);
+        if (dir.isValid())
+            m_failureFolder = dir.path();
+    }
+    return m_failureFolder;
 }
 
 } // namespace studio

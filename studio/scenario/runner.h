@@ -35,7 +35,9 @@ struct ScenarioResult {
 };
 
 // Writes screenshots under `outDir` (one folder per scenario); without one,
-// only the screenshot of a failure is written, into the system's temporary folder.
+// only the screenshot of a failure is written, into a folder of the runner's own
+// that it makes in the system's temporary folder (harlonpell-studio-XXXXXX,
+// only the user's) and leaves there to be looked at.
 class Runner {
 public:
     // The devices show `design`; none: the built-in one.
@@ -43,8 +45,11 @@ public:
     ScenarioResult run(const Scenario &scenario);
 
 private:
+    QString failureFolder();
+
     QString m_outDir;
     std::shared_ptr<const Design> m_design;
+    QString m_failureFolder;                 // made at the first failure without outDir
     QStringList m_folders;                   // one per scenario, though two files share a name
 };
 
