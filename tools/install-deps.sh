@@ -35,6 +35,7 @@ test=(
   qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
   bash-completion man-db               # the package's completion and manual pages, tried
+  libxml2-utils                        # xmllint: the JUnit results checked against their schema
 )
 # To measure the program against an empty window.
 bench=(

@@ -12,7 +12,7 @@ QString helpText()
         "the studio window; the commands need no display.\n"
         "\n"
         "Commands:\n"
-        "  run FILE... [--out DIR] [--design FILE]\n"
+        "  run FILE... [--out DIR] [--junit FILE] [--design FILE] [--quiet]\n"
         "                        run scenarios; exit 1 when one fails\n"
         "  explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
         "          [--preferences FILE] [--design FILE]\n"
@@ -35,6 +35,8 @@ QString helpText()
         "                        file, made when missing\n"
         "      --design FILE     the screens in the design of FILE, not the built-in one\n"
         "      --out DIR         write the results into DIR (design export: into FILE)\n"
+        "      --junit FILE      run: write the results as JUnit XML into FILE\n"
+        "      --quiet           run: no progress on a terminal\n"
         "      --start DATETIME  explore: the local date and time to start at\n"
         "      --timezone ZONE   explore: the time zone, as Europe/Paris (default UTC)\n"
         "      --preferences FILE  explore: the preferences file to start from\n"
@@ -47,7 +49,8 @@ QString helpText()
         "Exit status:\n"
         " 0  if all went well,\n"
         " 1  if an expectation failed, storyboards differ, or a finding is not accepted,\n"
-        " 2  if the usage is wrong or an input cannot be read.\n"
+        " 2  if the usage is wrong or an input cannot be read,\n"
+        " 130  if interrupted by Ctrl+C; what ran is reported.\n"
         "\n"
         "Full documentation: man harlonpell-studio\n");
 }

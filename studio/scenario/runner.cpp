@@ -2,6 +2,7 @@
 #include "studio/scenario/runner.h"
 #include "studio/rig/device_rig.h"
 #include "studio/scenario/expectations.h"
+#include "studio/scenario/scenario_yaml.h"
 #include "platform/datetime.h"
 
 #include <QDir>
@@ -39,7 +40,10 @@ WaitLength lengthOf(const Wait &w, const QDateTime &now)
 
 class StepRunner {
 public:
-    StepRunner(DeviceRig &rig, const QString &shotDir) : m_rig(rig), m_shotDir(shotDir) {}
+    StepRunner(DeviceRig &rig, const QString &shotDir, const Runner &runner, const Scenario &scenario, int line)
+        : m_rig(rig), m_shotDir(shotDir), m_runner(runner), m_scenario(scenario), m_line(line)
+    {
+    }
 
     QString operator()(const Press &p)
     {
@@ -54,9 +58,18 @@ public:
     QString operator()(const Wait &w)
     {
         const WaitLength length = lengthOf(w, m_rig.now());
-        if (length.error.isEmpty())
-            m_rig.advance(length.ms);
-        return length.error;
+        if (!length.error.isEmpty())
+            return length.error;
+        for (qint64 done = 0; done < length.ms;) {
+            const qint64 step = std::min<qint64>(platform::MsPerDay, length.ms - done);
+            m_rig.advance(step);
+            done += step;
+            if (m_runner.progress)
+                m_runner.progress(m_scenario, m_line, done, length.ms);
+            if (done < length.ms && m_runner.interrupted && m_runner.interrupted())
+                return QString("interrupted %1 into the wait").arg(formatDuration(done));
+        }
+        return {};
     }
 
     QString operator()(const Expect &e)
@@ -83,6 +96,9 @@ public:
 private:
     DeviceRig &m_rig;
     QString m_shotDir;
+    const Runner &m_runner;
+    const Scenario &m_scenario;
+    int m_line;
 };
 
 } // namespace
@@ -146,7 +162,7 @@ ScenarioResult Runner::run(const Scenario &s)
     rig.start(r.start, s.preferences);
 
     for (const Step &step : s.steps) {
-        StepRunner runStep(rig, shotDir);
+        StepRunner runStep(rig, shotDir, *this, s, step.line);
         StepResult result;
         result.line = step.line;
         result.description = describe(step);

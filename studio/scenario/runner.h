@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     // The devices show `design`; none: the built-in one.
     explicit Runner(const QString &outDir = QString(), std::shared_ptr<const Design> design = nullptr);
     ScenarioResult run(const Scenario &scenario);
+
+    // A wait moves the clock a virtual day at a time; after each day it tells
+    // `progress` how far it is, and stops where `interrupted` says so, the
+    // step failing with "interrupted".
+    std::function<void(const Scenario &, int line, qint64 doneMs, qint64 totalMs)> progress;
+    std::function<bool()> interrupted;
 
 private:
     QString failureFolder();
