@@ -72,6 +72,33 @@ private slots:
         QCOMPARE(runStudio({"run", f.path("passes.yaml", kPasses)}).status, 0);
     }
 
+    void theShardsRunEachFileOnce()
+    {
+        Files f;
+        QStringList files;
+        for (int i = 1; i <= 5; ++i)
+            files << f.path(QString("s%1.yaml").arg(i), kPasses);
+        const auto passed = [](const StudioResult &r) {
+            QStringList lines;
+            for (const QByteArray &line : r.output.split('\n'))
+                if (line.startsWith("PASS "))
+                    lines << QString::fromUtf8(line);
+            return lines;
+        };
+        const QStringList whole = passed(runStudio(QStringList{"run"} + files));
+        QCOMPARE(whole.size(), 5);
+        for (int parts : {2, 3, 7}) {
+            QStringList joined;
+            for (int k = 1; k <= parts; ++k) {
+                const StudioResult r = runStudio(QStringList{"run", "--shard", QString("%1/%2").arg(k).arg(parts)} + files);
+                QVERIFY2(r.status == 0, qPrintable(r.errors));
+                joined += passed(r);
+            }
+            QCOMPARE(joined, whole);
+        }
+        QCOMPARE(runStudio(QStringList{"run", "--shard", "3/2"} + files).status, 2);
+    }
+
     void aHugeWaitIsRefusedBeforeAnythingRuns()
     {
         Files f;

@@ -13,6 +13,7 @@
 #include "studio/scenario/report.h"
 #include "studio/scenario/runner.h"
 #include "studio/scenario/scenario_yaml.h"
+#include "studio/scenario/shard.h"
 #include "studio/explore/storyboard.h"
 
 #include <QApplication>
@@ -54,13 +55,20 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void onInterrupt(int) { g_interrupted = 1; }
 
-int runScenarios(const QStringList &files, const QString &outDir, const QString &junitFile, bool quiet,
-                 const std::shared_ptr<const Design> &design)
+int runScenarios(const QStringList &allFiles, const QString &shardText, const QString &outDir,
+                 const QString &junitFile, bool quiet, const std::shared_ptr<const Design> &design)
 {
-    if (files.isEmpty()) {
+    if (allFiles.isEmpty()) {
         err() << "run: name one or more scenario files" << Qt::endl;
         return 2;
     }
+    const std::optional<Shard> shard = shardText.isEmpty() ? Shard{} : parseShard(shardText);
+    if (!shard) {
+        err() << "run: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << shardText << "\"" << Qt::endl;
+        return 2;
+    }
+    const auto [from, to] = shardRange(std::size_t(allFiles.size()), *shard);
+    const QStringList files = allFiles.mid(qsizetype(from), qsizetype(to - from));
     if (!outDir.isEmpty() && !makeFolder(outDir))
         return 2;
     Runner runner(outDir, design);
@@ -267,8 +275,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name.isEmpty())
         return openWindow(parser.value(workspaceOption), parser.value(designOptionName));
     if (name == "run")
-        return runScenarios(args, parser.value(outOption), parser.value(junitOption), parser.isSet(quietOption),
-                            *design);
+        return runScenarios(args, parser.value(shardOption), parser.value(outOption), parser.value(junitOption),
+                            parser.isSet(quietOption), *design);
     if (name == "explore")
         return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
                              parser.value(preferencesOption), *design);

@@ -1,26 +1,14 @@
 // The lint command: its arguments checked, the sweep, the finding lines, the report, the exit status.
 #include "studio/cli/lint_command.h"
 #include "studio/lint/lint_report.h"
+#include "studio/scenario/shard.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace studio {
 
 namespace {
-
-// "K/N" with 1 <= K <= N.
-std::optional<std::pair<int, int>> parseShard(const QString &text)
-{
-    const QRegularExpressionMatch m = QRegularExpression("^(\\d{1,6})/(\\d{1,6})$").match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int k = m.captured(1).toInt(), n = m.captured(2).toInt();
-    if (k < 1 || k > n)
-        return std::nullopt;
-    return std::make_pair(k, n);
-}
 
 // Qt warns once for each script no installed font shapes; the lint says it once for all.
 int g_unshapedScripts = 0;
@@ -54,7 +42,8 @@ int lintCommand(const LintArguments &args)
                   << Qt::endl;
             return 2;
         }
-        std::tie(options.shard, options.shards) = *shard;
+        options.shard = shard->part;
+        options.shards = shard->parts;
     }
     std::vector<AcceptedFinding> accepted;
     if (!args.accepted.isEmpty()) {

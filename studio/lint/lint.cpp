@@ -3,6 +3,7 @@
 #include "platform/datetime.h"
 #include "studio/explore/explorer.h"
 #include "studio/lint/rules.h"
+#include "studio/scenario/shard.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -109,9 +110,7 @@ std::vector<Visit> lintVisits(const QList<QLocale> &locales, const Design &desig
 
 std::vector<Visit> shardOf(const std::vector<Visit> &visits, int shard, int shards)
 {
-    const std::size_t n = visits.size();
-    const std::size_t from = n * std::size_t(shard - 1) / std::size_t(shards);
-    const std::size_t to = n * std::size_t(shard) / std::size_t(shards);
+    const auto [from, to] = shardRange(visits.size(), {shard, shards});
     return std::vector<Visit>(visits.begin() + std::ptrdiff_t(from), visits.begin() + std::ptrdiff_t(to));
 }
 
