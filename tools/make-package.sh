@@ -11,4 +11,4 @@ cmake --preset package \
 cmake --build build/package -j "$jobs" >/dev/null
 rm -f build/package/harlonpell_*.deb
 (cd build/package && cpack >/dev/null)
-ls build/package/harlonpell_*.deb
+ls "$PWD"/build/package/harlonpell_*.deb
