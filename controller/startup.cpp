@@ -11,7 +11,8 @@ void TfrmMain::FormCreate()
     State = tsClock;
     Display = tdClock;
 
-    IniFile = std::make_unique<platform::IniFile>(preferencesFileName());
+    const PreferencesPlace place = preferencesPlace();
+    IniFile = std::make_unique<platform::IniFile>(place.fileName, place.userFolder);
     LoadPreferences();
 
     showVolume();

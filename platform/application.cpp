@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,17 +22,18 @@ QString programFileName()
 
 void setProgramFileName(const QString &path) { Context::process().programFileName = path; }
 
-QString preferencesFileName()
+PreferencesPlace preferencesPlace()
 {
     const QString beside = changeFileExt(programFileName(), ".Ini");
     const QFileInfo file(beside);
-    const bool writable = ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0
-                          || (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0);
-    if (writable)
-        return beside;
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    const bool folderWritable = ::access(folder.constData(), W_OK) == 0 || errno == ENOENT;
+    if (folderWritable || (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0))
+        return {beside, false};
     const QString program = QFileInfo(programFileName()).completeBaseName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + program + "/"
-           + file.fileName();
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + program + "/"
+                + file.fileName(),
+            true};
 }
 
 void processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

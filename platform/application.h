@@ -10,12 +10,17 @@ QString programFileName();
 // Names it for the process's context; tests may point it elsewhere.
 void setProgramFileName(const QString &path);
 
-// The preferences file: beside the program file, named as it is with the
-// extension ".Ini", where the user may write it (a writable folder, or a
-// writable file already there). A copy installed where only root writes
-// keeps it in the user's configuration folder instead:
+// Where the preferences file lives: beside the program file, named as it is
+// with the extension ".Ini", where the user may write it (a writable folder,
+// or a writable file already there), or where the folder is missing, which the
+// save reports as for any file. A copy installed where only root writes keeps
+// it in the user's configuration folder instead, made by the first save:
 // $XDG_CONFIG_HOME/<program>/<program>.Ini, ~/.config when XDG_CONFIG_HOME is unset.
-QString preferencesFileName();
+struct PreferencesPlace {
+    QString fileName;
+    bool userFolder = false;                 // in the user's configuration folder
+};
+PreferencesPlace preferencesPlace();
 
 // Handles every waiting event, then returns.
 void processMessages();

@@ -28,7 +28,7 @@ QByteArray contents(const QString &fileName)
 
 } // namespace
 
-IniFile::IniFile(const QString &fileName) : m_fileName(fileName) {}
+IniFile::IniFile(const QString &fileName, bool makeFolder) : m_fileName(fileName), m_makeFolder(makeFolder) {}
 
 QString IniFile::readString(const QString &section, const QString &key) const
 {
@@ -120,9 +120,8 @@ void IniFile::Update::commit()
     // rest then fails with the system's reason. A folder that takes no new
     // file leaves a writable file to be written in place, all of it in one
     // write.
-    // The first save into a user's configuration folder makes the program's folder there.
     const QString folder = QFileInfo(name).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (m_file.m_makeFolder && !QDir().mkpath(folder))
         fail(name, QString("cannot make the folder %1").arg(folder));
     QSaveFile file(name);
     file.setDirectWriteFallback(true);

@@ -24,7 +24,9 @@ class IniFile {
 public:
     class Update;
 
-    explicit IniFile(const QString &fileName);
+    // With makeFolder the first write makes the file's folder where it is
+    // missing; otherwise a missing folder is an error, as for any file.
+    explicit IniFile(const QString &fileName, bool makeFolder = false);
     const QString &fileName() const { return m_fileName; }
 
     // Leading blanks, optional sign, decimal digits or hexadecimal after
@@ -47,6 +49,7 @@ public:
 
 private:
     QString m_fileName;
+    bool m_makeFolder;
 };
 
 // Writes that reach the file together. The writes are noted as they come;
