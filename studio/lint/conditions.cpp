@@ -74,14 +74,14 @@ QList<QLocale> allLocales()
     return out;
 }
 
-QList<QLocale> lintLocales(const std::optional<QString> &spec)
+QList<QLocale> lintLocales(const std::optional<QString> &asked)
 {
-    if (!spec)
+    if (!asked)
         return {QLocale::system()};
-    if (*spec == "all")
+    if (*asked == "all")
         return allLocales();
     QList<QLocale> out;
-    for (const QString &name : spec->split(',', Qt::SkipEmptyParts)) {
+    for (const QString &name : asked->split(',', Qt::SkipEmptyParts)) {
         const QLocale l(name.trimmed());
         if (l.language() == QLocale::C && name.trimmed() != "C")
             throw std::invalid_argument(QString("there is no locale '%1'; give names such as fr_FR or de_CH, or all")

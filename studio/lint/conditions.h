@@ -29,7 +29,7 @@ QString localeName(const QLocale &locale);
 QList<QLocale> allLocales();
 // "all", or names separated by commas; an unknown name is an error
 // (std::invalid_argument). None: the user's locale.
-QList<QLocale> lintLocales(const std::optional<QString> &spec);
+QList<QLocale> lintLocales(const std::optional<QString> &asked);
 
 // The conditions of `locale`: its widest date (long date and weather date,
 // each measured in its element's font in `design`, over every month and
