@@ -10,15 +10,6 @@ namespace platform {
 
 namespace {
 
-// The colour a widget's parent paints where the widget lies.
-QColor colourBehind(const QWidget &w)
-{
-    const QWidget *parent = w.parentWidget();
-    if (const auto *panel = qobject_cast<const Panel *>(parent))
-        return panel->colour();
-    return (parent ? parent : &w)->palette().color(QPalette::Window);
-}
-
 // The pixels of a text laid out in `laidOut`; a wrapped text is taken as its whole layout.
 QRect inkOf(const QString &text, const QFont &font, const QRect &laidOut, bool oneLine)
 {
@@ -35,7 +26,7 @@ ElementContent labelContent(const Label &label)
     const QRect ink = inkOf(label.caption(), label.font(), laidOut, !label.wordWrap());
     const LaidOutText text{label.caption(), laidOut, ink, label.rect(), label.font(), label.fontColour(),
                            label.background()};
-    c.painted = label.background() != colourBehind(label) ? QRegion(label.rect())
+    c.painted = label.background() != label.parentColour() ? QRegion(label.rect())
                                                           : QRegion(text.ink.intersected(label.rect()));
     c.texts.push_back(text);
     return c;

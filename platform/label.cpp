@@ -37,10 +37,13 @@ void Label::setFontColour(const Colour &c)
 
 QColor Label::background() const
 {
-    if (m_background.isValid())
-        return m_background.rgb();
-    QWidget *parent = parentWidget();
-    if (auto *panel = qobject_cast<Panel *>(parent))
+    return m_background.isValid() ? m_background.rgb() : parentColour();
+}
+
+QColor Label::parentColour() const
+{
+    const QWidget *parent = parentWidget();
+    if (const auto *panel = qobject_cast<const Panel *>(parent))
         return panel->colour();
     return (parent ? parent : this)->palette().color(QPalette::Window);
 }

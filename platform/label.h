@@ -19,6 +19,7 @@ public:
     QColor fontColour() const { return m_fontColour.rgb(); }   // the colour painted now
     void setFontColour(const Colour &c);
     QColor background() const;               // the colour actually painted
+    QColor parentColour() const;             // the colour behind the label, its background when it has none
     void setBackground(const Colour &c);
 
     // Sized to text: one line, keeps its left, top; with Top/Bottom alignment

@@ -21,8 +21,6 @@ struct Finding {
 
     // rule screen element locale condition what, separated by blanks.
     QString line() const;
-    // The same without the condition: the form of an accepted finding.
-    QString acceptedLine() const;
 };
 
 // One locale under one condition: the unit a shard is made of.

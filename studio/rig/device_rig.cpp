@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QSet>
 #include <QFile>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace studio {
 
@@ -238,17 +238,18 @@ std::vector<ElementView> DeviceRig::elementViews() const
     for (const ElementLook &e : m_context->design().elements)
         names.insert(e.name);
     // Qt paints a parent before its children, and later siblings over earlier ones.
-    const std::function<void(QWidget *, const ElementView *)> walk = [&](QWidget *w, const ElementView *parent) {
+    // A view is named by its index: the vector grows while the walk goes on.
+    const std::function<void(QWidget *, int)> walk = [&](QWidget *w, int parent) {
         if (w->isHidden())
             return;
-        const ElementView *inner = parent;
+        int inner = parent;
         if (names.contains(w->objectName())) {
             ElementView v;
             v.name = w->objectName();
             v.box = QRect(w->mapTo(m_form->client, QPoint()) - origin, w->size());
-            v.parent = parent ? parent->name : QString();
-            v.parentBox = parent ? parent->box : screen;
-            v.visible = v.box.intersected(parent ? parent->visible : screen);
+            v.parent = parent < 0 ? QString() : views[std::size_t(parent)].name;
+            v.parentBox = parent < 0 ? screen : views[std::size_t(parent)].box;
+            v.visible = v.box.intersected(parent < 0 ? screen : views[std::size_t(parent)].visible);
             v.content = platform::elementContent(*w);
             v.content.painted.translate(v.box.topLeft());
             for (platform::LaidOutText &t : v.content.texts) {
@@ -257,16 +258,15 @@ std::vector<ElementView> DeviceRig::elementViews() const
                 t.box.translate(v.box.topLeft());
             }
             views.push_back(std::move(v));
-            inner = &views.back();
+            inner = int(views.size()) - 1;
         }
-        const ElementView innerCopy = inner ? *inner : ElementView();
         for (QObject *child : w->children())
             if (auto *cw = qobject_cast<QWidget *>(child))
-                walk(cw, inner ? &innerCopy : nullptr);
+                walk(cw, inner);
     };
     for (QObject *child : m_form->client->children())
         if (auto *w = qobject_cast<QWidget *>(child))
-            walk(w, nullptr);
+            walk(w, -1);
     return views;
 }
 
