@@ -1,9 +1,12 @@
 // `run` as CI and people use it, each a fresh process: JUnit XML valid against the common form,
-// the exit statuses 0, 1, 2 and 130, a huge wait refused before anything runs, Ctrl+C ending a
-// long wait with the report of what ran.
+// the exit statuses 0, 1, 2 and 130, a huge wait refused before anything runs, worker processes
+// giving what one process gives, Ctrl+C ending a long wait with the report of what ran, a worker
+// that dies costing only its scenario.
 #include "studio_command.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -14,6 +17,12 @@ const QByteArray kPasses = "name: The clock at the start\nstart: \"2026-12-18 07
 const QByteArray kFails = "name: The weather at the start\nstart: \"2026-12-18 07:29:40\"\nsteps:\n"
                           "  - press: UP\n"
                           "  - expect: {state: tsWeather}\n";
+const QByteArray kPictures = "name: Two pictures in Paris\nstart: \"2026-10-25 02:30:00\"\ntimezone: Europe/Paris\n"
+                             "steps:\n"
+                             "  - screenshot: clock\n"
+                             "  - wait: 1h\n"
+                             "  - screenshot: {window: window}\n"
+                             "  - expect: {state: tsWeather}\n";
 const QByteArray kLong = "name: Eight years of nights\nstart: \"2026-12-18 07:29:40\"\nsteps:\n"
                          "  - wait: 3000d\n";
 
@@ -38,6 +47,32 @@ QDomDocument validJunit(const QString &file)
     if (lint.exitCode() == 0)
         doc.setContent(fileContents(file));
     return doc;
+}
+
+// The PASS and FAIL lines, the summary and the report's path, with the output folder's name taken out.
+QByteArray printed(const StudioResult &r, const QString &dir)
+{
+    return QByteArray(r.output).replace(dir.toUtf8(), "DIR");
+}
+
+QStringList filesUnder(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The children of a process, as the kernel lists them.
+QList<pid_t> childrenOf(qint64 pid)
+{
+    QList<pid_t> children;
+    for (const QByteArray &child : fileContents(QString("/proc/%1/task/%1/children").arg(pid)).split(' '))
+        if (!child.trimmed().isEmpty())
+            children << pid_t(child.trimmed().toInt());
+    return children;
 }
 
 } // namespace
@@ -99,6 +134,46 @@ private slots:
         QCOMPARE(runStudio(QStringList{"run", "--shard", "3/2"} + files).status, 2);
     }
 
+    // Same lines, same report, same JUnit results but for the times, same pictures, same status.
+    void anyNumberOfJobsGivesWhatOneProcessGives()
+    {
+        Files f;
+        QVERIFY(QDir(f.dir.path()).mkpath("more"));
+        const QStringList files{f.path("passes.yaml", kPasses), f.path("pictures.yaml", kPictures),
+                                f.dir.filePath("missing.yaml"), f.path("more/pictures.yaml", kPictures),
+                                f.path("fails.yaml", kFails), f.path("more/passes.yaml", kPasses)};
+        struct Run {
+            StudioResult result;
+            QByteArray report;
+            QString junit;
+            QStringList pictures;
+        };
+        const auto run = [&](const QString &jobs) {
+            const QString out = f.dir.filePath("out-" + jobs), junit = f.dir.filePath("junit-" + jobs + ".xml");
+            Run r{runStudio(QStringList{"run", "--jobs", jobs, "--out", out, "--junit", junit} + files), {}, {}, {}};
+            r.report = fileContents(out + "/report.html");
+            r.junit = QString::fromUtf8(fileContents(junit)).remove(QRegularExpression(" time=\"[^\"]*\"")).replace(out, "DIR");
+            r.pictures = filesUnder(out);
+            r.result.output = printed(r.result, out);
+            return r;
+        };
+        const Run one = run("1");
+        QCOMPARE(one.result.status, 2);
+        QVERIFY2(one.result.output.contains("2 passed, 3 failed, 1 unreadable"), one.result.output.constData());
+        QVERIFY(one.pictures.contains("pictures-2/window.png"));
+        QVERIFY(one.report.contains("2026-10-25 02:30:00"));   // the first of the two readings, in Paris
+        for (const QString &jobs : QStringList{"2", "3"}) {
+            const Run many = run(jobs);
+            QCOMPARE(many.result.status, one.result.status);
+            QCOMPARE(many.result.output, one.result.output);
+            QCOMPARE(many.report, one.report);
+            QCOMPARE(many.junit, one.junit);
+            QCOMPARE(many.pictures, one.pictures);
+        }
+        for (const QString &bad : QStringList{"0", "two", "-1"})
+            QCOMPARE(runStudio(QStringList{"run", "--jobs", bad} + files).status, 2);
+    }
+
     void aHugeWaitIsRefusedBeforeAnythingRuns()
     {
         Files f;
@@ -108,12 +183,21 @@ private slots:
         QVERIFY(!r.output.contains("PASS"));
     }
 
+    // The signal goes to the run alone, as `kill -INT` sends it; its workers are told by the run.
+    void ctrlCEndsALongWaitWithTheReportOfWhatRan_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("in one process") << "1";
+        QTest::newRow("in two workers") << "2";
+    }
+
     void ctrlCEndsALongWaitWithTheReportOfWhatRan()
     {
+        QFETCH(QString, jobs);
         Files f;
         const QString junit = f.dir.filePath("results.xml");
         QProcess run;
-        run.start(HP_STUDIO_BINARY, {"run", "--junit", junit, f.path("first.yaml", kPasses),
+        run.start(HP_STUDIO_BINARY, {"run", "--jobs", jobs, "--junit", junit, f.path("first.yaml", kPasses),
                                      f.path("long.yaml", kLong), f.path("last.yaml", kPasses)});
         QByteArray output;
         while (!output.contains("PASS") && run.waitForReadyRead(60000))
@@ -125,15 +209,49 @@ private slots:
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 130);
         const QDomDocument doc = validJunit(junit);
-        // Almost always the signal finds the long wait running; should the studio not have
-        // gone on from the first scenario yet, the second is not started at all.
-        if (output.contains("1 passed, 0 failed; interrupted, 2 not run")) {
-            QCOMPARE(doc.elementsByTagName("testcase").size(), 1);
-            return;
-        }
-        QVERIFY2(output.contains("1 passed, 1 failed; interrupted, 1 not run"), output.constData());
-        QCOMPARE(doc.elementsByTagName("testcase").size(), 2);
-        QVERIFY(doc.elementsByTagName("failure").at(0).toElement().attribute("message").startsWith("interrupted"));
+        const QDomNodeList cases = doc.elementsByTagName("testcase");
+        QVERIFY(output.contains("PASS " + f.dir.filePath("first.yaml").toUtf8()));
+        QVERIFY(!output.contains("PASS " + f.dir.filePath("long.yaml").toUtf8()));
+        // Almost always the signal finds the long wait running; should the studio not have gone
+        // on to it yet, it is not run. In two workers the last may have run beside it.
+        const bool longRan = doc.elementsByTagName("failure").size() == 1;
+        if (longRan)
+            QVERIFY(doc.elementsByTagName("failure").at(0).toElement().attribute("message").startsWith("interrupted"));
+        const int notRun = 3 - cases.size();
+        QVERIFY2(output.contains(QString("%1 passed, %2 failed; interrupted, %3 not run")
+                                     .arg(cases.size() - int(longRan)).arg(int(longRan)).arg(notRun).toUtf8()),
+                 output.constData());
+        QVERIFY(notRun >= (jobs == "1" ? 1 : 0));
+    }
+
+    // A worker killed in the middle of a long wait: that scenario is a crash, the others run.
+    void aWorkerThatDiesCostsOnlyItsScenario()
+    {
+        Files f;
+        const QString junit = f.dir.filePath("results.xml");
+        QProcess run;
+        run.start(HP_STUDIO_BINARY, {"run", "--jobs", "2", "--junit", junit, f.path("first.yaml", kPasses),
+                                     f.path("long.yaml", kLong), f.path("next.yaml", kPasses),
+                                     f.path("last.yaml", kPasses)});
+        QByteArray output;
+        while (!output.contains("PASS") && run.waitForReadyRead(60000))
+            output += run.readAllStandardOutput();
+        QVERIFY2(output.contains("PASS"), output.constData());
+        const QList<pid_t> workers = childrenOf(run.processId());
+        QVERIFY(!workers.isEmpty());
+        for (const pid_t worker : workers)
+            ::kill(worker, SIGKILL);
+        QVERIFY(run.waitForFinished(120000));
+        output += run.readAllStandardOutput();
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(output.contains("FAIL " + f.dir.filePath("long.yaml").toUtf8() +
+                                 ": the process running it ended before it did: it crashed"),
+                 output.constData());
+        const QDomDocument doc = validJunit(junit);
+        QCOMPARE(doc.elementsByTagName("testcase").size(), 4);
+        QCOMPARE(doc.elementsByTagName("testcase").at(1).firstChildElement("error").attribute("type"), QString("crash"));
+        QCOMPARE(doc.elementsByTagName("failure").size(), 0);
+        QVERIFY(output.contains("PASS " + f.dir.filePath("last.yaml").toUtf8()));
     }
 };
 

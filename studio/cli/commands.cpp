@@ -1,46 +1,27 @@
 // The command line: which command, its files and options, and what it prints.
 #include "studio/cli/commands.h"
+#include "studio/cli/console.h"
 #include "studio/cli/design_command.h"
 #include "studio/cli/lint_command.h"
-#include "studio/cli/progress.h"
+#include "studio/cli/run_command.h"
 #include "studio/cli/storyboard_commands.h"
 #include "studio/cli/usage.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "studio/explore/compare.h"
 #include "studio/explore/explorer.h"
-#include "studio/scenario/junit.h"
-#include "studio/scenario/report.h"
-#include "studio/scenario/runner.h"
-#include "studio/scenario/scenario_yaml.h"
-#include "studio/scenario/shard.h"
 #include "studio/explore/storyboard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
-#include <csignal>
 
 namespace studio {
 
 namespace {
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 bool makeFolder(const QString &dir)
 {
@@ -48,101 +29,6 @@ bool makeFolder(const QString &dir)
         return true;
     err() << "cannot make the folder " << dir << Qt::endl;
     return false;
-}
-
-// Set by Ctrl+C (SIGINT): the scenario running ends, the rest do not start.
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void onInterrupt(int) { g_interrupted = 1; }
-
-int runScenarios(const QStringList &allFiles, const QString &shardText, const QString &outDir,
-                 const QString &junitFile, bool quiet, const std::shared_ptr<const Design> &design)
-{
-    if (allFiles.isEmpty()) {
-        err() << "run: name one or more scenario files" << Qt::endl;
-        return 2;
-    }
-    const std::optional<Shard> shard = shardText.isEmpty() ? Shard{} : parseShard(shardText);
-    if (!shard) {
-        err() << "run: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << shardText << "\"" << Qt::endl;
-        return 2;
-    }
-    const auto [from, to] = shardRange(std::size_t(allFiles.size()), *shard);
-    const QStringList files = allFiles.mid(qsizetype(from), qsizetype(to - from));
-    if (!outDir.isEmpty() && !makeFolder(outDir))
-        return 2;
-    Runner runner(outDir, design);
-    Progress progress(quiet);
-    int index = 0;
-    runner.interrupted = [] { return g_interrupted != 0; };
-    runner.progress = [&](const Scenario &s, int line, qint64 doneMs, qint64 totalMs) {
-        progress.show(QString("[%1/%2] %3:%4: waiting, %5 of %6 virtual days")
-                          .arg(index).arg(files.size()).arg(s.file).arg(line)
-                          .arg(doneMs / platform::MsPerDay).arg((totalMs + platform::MsPerDay - 1) / platform::MsPerDay));
-    };
-    std::vector<RunRecord> records;
-    int failed = 0, unreadable = 0;
-    g_interrupted = 0;
-    const auto previous = std::signal(SIGINT, onInterrupt);
-    for (const QString &file : files) {
-        if (g_interrupted)
-            break;
-        progress.show(QString("[%1/%2] %3").arg(++index).arg(files.size()).arg(file));
-        QElapsedTimer clock;
-        clock.start();
-        RunRecord record{file, std::nullopt, {}, 0};
-        try {
-            record.result = runner.run(readScenarioFile(file));
-        } catch (const ScenarioError &e) {
-            record.error = QString::fromUtf8(e.what());
-        }
-        record.seconds = clock.nsecsElapsed() / 1e9;
-        records.push_back(record);
-        progress.clear();
-        if (!record.error.isEmpty()) {
-            err() << record.error << Qt::endl;
-            ++unreadable;
-            continue;
-        }
-        const ScenarioResult &result = *record.result;
-        if (result.passed()) {
-            out() << "PASS " << file << " (" << result.name << ")" << Qt::endl;
-            continue;
-        }
-        ++failed;
-        out() << "FAIL " << result.failure << Qt::endl;
-        if (!result.failureShot.isEmpty())
-            out() << "     the screen at that moment: " << result.failureShot << Qt::endl;
-    }
-    std::signal(SIGINT, previous);
-    if (!outDir.isEmpty()) {
-        std::vector<ScenarioResult> results;
-        for (const RunRecord &r : records)
-            if (r.result)
-                results.push_back(*r.result);
-        if (!writeReport(results, outDir))
-            err() << "cannot write " << outDir << "/report.html" << Qt::endl;
-        else
-            out() << "report: " << QDir(outDir).absoluteFilePath("report.html") << Qt::endl;
-    }
-    if (!junitFile.isEmpty()) {
-        QSaveFile junit(junitFile);
-        const QByteArray xml = junitXml(records);
-        if (!junit.open(QIODevice::WriteOnly) || junit.write(xml) != xml.size() || !junit.commit()) {
-            err() << "cannot write " << junitFile << ": " << junit.errorString() << Qt::endl;
-            return 2;
-        }
-    }
-    const int passed = int(records.size()) - failed - unreadable;
-    out() << passed << " passed, " << failed << " failed";
-    if (unreadable)
-        out() << ", " << unreadable << " unreadable";
-    if (g_interrupted)
-        out() << "; interrupted, " << files.size() - records.size() << " not run";
-    out() << Qt::endl;
-    if (g_interrupted)
-        return 130;
-    return unreadable ? 2 : failed ? 1 : 0;
 }
 
 int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences,
@@ -240,9 +126,10 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         startOption("start", {}, "DATETIME"), zoneOption("timezone", {}, "ZONE", "UTC"),
         preferencesOption("preferences", {}, "FILE"), workspaceOption("workspace", {}, "DIR"),
         localesOption("locales", {}, "LIST"), acceptedOption("accepted", {}, "FILE"), shardOption("shard", {}, "K/N"),
-        junitOption("junit", {}, "FILE"), quietOption("quiet", {});
+        junitOption("junit", {}, "FILE"), jobsOption("jobs", {}, "N"), quietOption("quiet", {}),
+        workerOption("worker", {});
     parser.addOptions({outOption, startOption, zoneOption, preferencesOption, workspaceOption, designOptionName,
-                       localesOption, acceptedOption, shardOption, junitOption, quietOption});
+                       localesOption, acceptedOption, shardOption, junitOption, jobsOption, quietOption, workerOption});
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -275,8 +162,9 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name.isEmpty())
         return openWindow(parser.value(workspaceOption), parser.value(designOptionName));
     if (name == "run")
-        return runScenarios(args, parser.value(shardOption), parser.value(outOption), parser.value(junitOption),
-                            parser.isSet(quietOption), *design);
+        return runCommand({args, parser.value(shardOption), parser.value(outOption), parser.value(junitOption),
+                           parser.value(jobsOption), parser.isSet(quietOption), parser.isSet(workerOption),
+                           parser.value(designOptionName), *design});
     if (name == "explore")
         return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
                              parser.value(preferencesOption), *design);

@@ -26,10 +26,10 @@ void writeCase(QXmlStreamWriter &xml, const RunRecord &r)
     xml.writeAttribute("classname", className(r.file));
     xml.writeAttribute("file", r.file);
     xml.writeAttribute("time", seconds(r.seconds));
-    if (!r.error.isEmpty()) {
+    if (r.problem != RunRecord::Problem::None) {
         xml.writeStartElement("error");
         xml.writeAttribute("message", r.error);
-        xml.writeAttribute("type", "unreadable");
+        xml.writeAttribute("type", r.problem == RunRecord::Problem::Crashed ? "crash" : "unreadable");
         xml.writeCharacters(r.error);
         xml.writeEndElement();
     } else if (!r.result->passed()) {
@@ -53,7 +53,7 @@ QByteArray junitXml(const std::vector<RunRecord> &records)
     int failures = 0, errors = 0;
     double total = 0;
     for (const RunRecord &r : records) {
-        errors += r.error.isEmpty() ? 0 : 1;
+        errors += r.problem == RunRecord::Problem::None ? 0 : 1;
         failures += r.result && !r.result->passed() ? 1 : 0;
         total += r.seconds;
     }
@@ -73,7 +73,7 @@ QByteArray junitXml(const std::vector<RunRecord> &records)
         xml.writeAttribute("name", r.file);
         xml.writeAttribute("tests", "1");
         xml.writeAttribute("failures", failed ? "1" : "0");
-        xml.writeAttribute("errors", r.error.isEmpty() ? "0" : "1");
+        xml.writeAttribute("errors", r.problem == RunRecord::Problem::None ? "0" : "1");
         xml.writeAttribute("skipped", "0");
         xml.writeAttribute("time", seconds(r.seconds));
         writeCase(xml, r);

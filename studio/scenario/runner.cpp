@@ -64,7 +64,7 @@ public:
             const qint64 step = std::min<qint64>(platform::MsPerDay, length.ms - done);
             m_rig.advance(step);
             done += step;
-            if (m_runner.progress)
+            if (m_runner.progress && length.ms >= platform::MsPerDay)
                 m_runner.progress(m_scenario, m_line, done, length.ms);
             if (done < length.ms && m_runner.interrupted && m_runner.interrupted())
                 return QString("interrupted %1 into the wait").arg(formatDuration(done));
@@ -101,21 +101,36 @@ private:
     int m_line;
 };
 
+QString freeFolder(const QString &file, const QStringList &taken)
+{
+    const QString base = QFileInfo(file).completeBaseName();
+    QString folder = base;
+    for (int n = 2; taken.contains(folder); ++n)
+        folder = base + QString("-%1").arg(n);
+    return folder;
+}
+
 } // namespace
+
+QStringList scenarioFolders(const QStringList &files)
+{
+    QStringList folders;
+    for (const QString &file : files)
+        folders << freeFolder(file, folders);
+    return folders;
+}
 
 Runner::Runner(const QString &outDir, std::shared_ptr<const Design> design)
     : m_outDir(outDir), m_design(std::move(design))
 {
 }
 
-ScenarioResult Runner::run(const Scenario &s)
+ScenarioResult Runner::run(const Scenario &s, const QString &folder)
 {
     ScenarioResult r;
     r.file = s.file;
     r.name = s.name;
-    r.folder = QFileInfo(s.file).completeBaseName();
-    for (int n = 2; m_folders.contains(r.folder); ++n)
-        r.folder = QFileInfo(s.file).completeBaseName() + QString("-%1").arg(n);
+    r.folder = folder.isEmpty() ? freeFolder(s.file, m_folders) : folder;
     m_folders << r.folder;
     r.timezone = s.timezone;
     const auto fail = [&](int line, const QString &message) {

@@ -35,6 +35,10 @@ struct ScenarioResult {
     bool passed() const { return failure.isEmpty(); }
 };
 
+// The pictures' folder of each file of a run in order: its name without
+// ".yaml", and "-2", "-3"... where two files share a name.
+QStringList scenarioFolders(const QStringList &files);
+
 // Writes screenshots under `outDir` (one folder per scenario); without one,
 // only the screenshot of a failure is written, into a folder of the runner's own
 // that it makes in the system's temporary folder (harlonpell-studio-XXXXXX,
@@ -43,10 +47,12 @@ class Runner {
 public:
     // The devices show `design`; none: the built-in one.
     explicit Runner(const QString &outDir = QString(), std::shared_ptr<const Design> design = nullptr);
-    ScenarioResult run(const Scenario &scenario);
+    // Its pictures go into `folder` under the output folder; none given: a
+    // folder named for the file, and not yet taken by this runner.
+    ScenarioResult run(const Scenario &scenario, const QString &folder = QString());
 
-    // A wait moves the clock a virtual day at a time; after each day it tells
-    // `progress` how far it is, and stops where `interrupted` says so, the
+    // A wait moves the clock a virtual day at a time; after each day of a
+    // wait of a day or more it tells `progress` how far it is, and stops where `interrupted` says so, the
     // step failing with "interrupted".
     std::function<void(const Scenario &, int line, qint64 doneMs, qint64 totalMs)> progress;
     std::function<bool()> interrupted;

@@ -1,0 +1,28 @@
+// `run`: scenario files, in this process or in worker processes, with their report and JUnit results.
+#pragma once
+
+#include "model/design.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace studio {
+
+struct RunArguments {
+    QStringList files;
+    QString shard;                           // "K/N", or empty for the whole list
+    QString out;                             // the report's folder, or empty
+    QString junit;                           // the JUnit file, or empty
+    QString jobs;                            // how many processes; empty: one for each core
+    bool quiet = false;
+    bool worker = false;                     // a worker process of another run: jobs on standard input
+    QString designFile;                      // passed on to the workers
+    std::shared_ptr<const Design> design;
+};
+
+// Exit status 0 when all passed, 1 when one failed, 2 for bad usage or an
+// unreadable file, 130 when Ctrl+C ended it. The results are the same for
+// any number of processes.
+int runCommand(const RunArguments &args);
+
+} // namespace studio
