@@ -3,6 +3,7 @@
 #include "studio/cli/console.h"
 #include "studio/cli/design_command.h"
 #include "studio/cli/lint_command.h"
+#include "studio/cli/progress.h"
 #include "studio/cli/run_command.h"
 #include "studio/cli/storyboard_commands.h"
 #include "studio/cli/usage.h"
@@ -32,7 +33,7 @@ bool makeFolder(const QString &dir)
 }
 
 int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences,
-                  const std::shared_ptr<const Design> &design)
+                  bool quiet, const std::shared_ptr<const Design> &design)
 {
     if (outDir.isEmpty()) {
         err() << "explore: say where the storyboard goes with --out DIR" << Qt::endl;
@@ -61,8 +62,14 @@ int exploreDevice(const QString &outDir, const QString &startText, const QString
     }
     if (!makeFolder(outDir))
         return 2;
+    Progress progress(quiet);
+    start.progress = [&](int found, int toVisit) {
+        progress.show(QString("explore: %1 screens found, %2 to visit").arg(found).arg(toVisit));
+    };
     const StateMap map = explore(start);
+    progress.show(QString("explore: writing the storyboard of %1 screens").arg(map.pairs.size()));
     const QString problem = writeStoryboard(map, outDir);
+    progress.clear();
     if (!problem.isEmpty())
         err() << problem << Qt::endl;
     for (const QString &error : map.errors)
@@ -153,7 +160,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name == "design")
         return designCommand(args, parser.value(outOption));
     if (name == "review")
-        return reviewCommand(args, parser.value(outOption));
+        return reviewCommand(args, parser.value(outOption), parser.isSet(quietOption));
     if (name == "accept")
         return acceptCommand(args);
     const std::optional<std::shared_ptr<const Design>> design = designOption(parser.value(designOptionName));
@@ -167,7 +174,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
                            parser.value(designOptionName), *design});
     if (name == "explore")
         return exploreDevice(parser.value(outOption), parser.value(startOption), parser.value(zoneOption),
-                             parser.value(preferencesOption), *design);
+                             parser.value(preferencesOption), parser.isSet(quietOption), *design);
     if (name == "compare")
         return compare(args, parser.value(outOption));
     if (name == "lint") {
@@ -177,7 +184,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         }
         return lintCommand({*design,
                             parser.isSet(localesOption) ? std::optional(parser.value(localesOption)) : std::nullopt,
-                            parser.value(acceptedOption), parser.value(outOption), parser.value(shardOption)});
+                            parser.value(acceptedOption), parser.value(outOption), parser.value(shardOption),
+                            parser.isSet(quietOption)});
     }
     err() << "unknown command \"" << name << "\"; see --help" << Qt::endl;
     return 2;

@@ -1,5 +1,7 @@
 // The lint command: its arguments checked, the sweep, the finding lines, the report, the exit status.
 #include "studio/cli/lint_command.h"
+#include "studio/cli/interrupt.h"
+#include "studio/cli/progress.h"
 #include "studio/lint/lint_report.h"
 #include "studio/scenario/shard.h"
 
@@ -57,8 +59,19 @@ int lintCommand(const LintArguments &args)
 
     g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
     Linter linter(options.design);
-    const LintResult result = lint(options, linter);
+    Progress progress(args.quiet);
+    options.progress = [&](int done, int total, const Visit &next) {
+        progress.show(QString("[%1/%2] %3, %4").arg(done).arg(total).arg(localeName(next.locale), next.condition.label()));
+    };
+    LintResult result;
+    {
+        CatchInterrupt interrupt;
+        options.interrupted = CatchInterrupt::interrupted;
+        result = lint(options, linter);
+    }
+    progress.clear();
     qInstallMessageHandler(g_previousHandler);
+    const bool interrupted = result.visitsMade < int(result.visits.size());
     for (const QString &skipped : result.skipped)
         err << "lint: skipped " << skipped << Qt::endl;
     if (g_unshapedScripts)
@@ -70,10 +83,13 @@ int lintCommand(const LintArguments &args)
         unaccepted += isAccepted(f, accepted) ? 0 : 1;
     }
     out.flush();
-    err << "lint: " << result.screensChecked << " screens checked in " << result.visits.size()
+    err << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade
           << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
           << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
-          << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted" << Qt::endl;
+          << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted"
+          << (interrupted ? QString("; interrupted, %1 visits not made").arg(result.visits.size() - result.visitsMade)
+                          : QString())
+          << Qt::endl;
     if (!args.out.isEmpty()) {
         const QString problem = writeLintReport(result, accepted, linter, args.out);
         if (!problem.isEmpty()) {
@@ -82,6 +98,8 @@ int lintCommand(const LintArguments &args)
         }
         err << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
     }
+    if (interrupted)
+        return 130;
     return unaccepted ? 1 : result.skipped.isEmpty() ? 0 : 2;
 }
 

@@ -15,10 +15,12 @@ struct LintArguments {
     QString accepted;                        // a file of accepted findings, or empty
     QString out;                             // where lint.html and findings.tsv go, or empty
     QString shard;                           // "K/N", or empty for the whole run
+    bool quiet = false;                      // no progress on a terminal
 };
 
 // Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad
-// usage or for a visit that could not be made (a time zone unknown here).
+// usage or for a visit that could not be made (a time zone unknown here), 130
+// when Ctrl+C ended it: the findings and the report are those of the visits made.
 int lintCommand(const LintArguments &args);
 
 } // namespace studio

@@ -60,6 +60,8 @@ public:
 private:
     void show()
     {
+        if (m_running.empty())
+            return;
         QStringList running;
         for (const auto &[job, text] : m_running)
             running << text;

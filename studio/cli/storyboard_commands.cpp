@@ -1,5 +1,6 @@
 // Reviewing a new storyboard against the accepted one, and accepting its screens.
 #include "studio/cli/storyboard_commands.h"
+#include "studio/cli/progress.h"
 #include "studio/explore/accept.h"
 #include "studio/explore/review_report.h"
 
@@ -10,21 +11,26 @@
 
 namespace studio {
 
-int reviewCommand(const QStringList &args, const QString &outDir)
+int reviewCommand(const QStringList &args, const QString &outDir, bool quiet)
 {
     QTextStream out(stdout), err(stderr);
     if (args.size() != 2) {
         err << "review: name the accepted storyboard and the new one" << Qt::endl;
         return 2;
     }
-    const Review review = reviewStoryboards(args[0], args[1]);
+    Progress progress(quiet);
+    const Review review = reviewStoryboards(args[0], args[1], [&](int done, int total, const QString &screen) {
+        progress.show(QString("review: [%1/%2] %3").arg(done).arg(total).arg(screen));
+    });
     if (!review.error.isEmpty()) {
         err << "review: " << review.error << Qt::endl;
         return 2;
     }
     const QString dir = outDir.isEmpty() ? args[1] + "/review" : outDir;
     const QString accept = QString("harlonpell-studio accept %1 %2").arg(args[0], args[1]);
+    progress.show("review: writing " + QDir(dir).absoluteFilePath("review.html"));
     const QString problem = writeReview(review, dir, accept);
+    progress.clear();
     if (!problem.isEmpty()) {
         err << "review: " << problem << Qt::endl;
         return 2;

@@ -5,7 +5,7 @@
 
 namespace studio {
 
-int reviewCommand(const QStringList &args, const QString &outDir);
+int reviewCommand(const QStringList &args, const QString &outDir, bool quiet);
 int acceptCommand(const QStringList &args);
 
 } // namespace studio

@@ -82,6 +82,8 @@ StateMap explore(const ExploreStart &start)
     while (!queue.empty()) {
         const Node node = queue.front();
         queue.pop_front();
+        if (start.progress)
+            start.progress(int(map.pairs.size()), int(queue.size()) + 1);
         for (const QString &input : mapInputs()) {
             rig.restore(*snapshots[node]);
             const int alarm = input == "Alarm1Timer" ? 1 : input == "Alarm2Timer" ? 2 : 0;

@@ -5,6 +5,8 @@
 #include "studio/explore/state_map.h"
 #include "studio/rig/device_rig.h"
 
+#include <functional>
+
 namespace studio {
 
 struct ExploreStart {
@@ -12,6 +14,8 @@ struct ExploreStart {
     std::optional<QByteArray> preferences;   // the preferences file, or none
     std::shared_ptr<const Design> design;    // none: the built-in one
     bool withScenarios = false;              // a scenario reaching each screen (reproductions.h)
+    // Told as each screen is left for the next: the screens found so far, and those still to visit.
+    std::function<void(int found, int toVisit)> progress;
 };
 
 // The fixed start of the storyboard when none is given: a Monday morning.

@@ -148,7 +148,8 @@ QStringList destinations(const std::vector<Transition> &transitions, const QStri
 
 } // namespace
 
-Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
+Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
+                         const std::function<void(int done, int total, const QString &screen)> &progress)
 {
     Review r;
     r.newDir = newDir;
@@ -164,6 +165,8 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir)
     const QStringList before = storyboardScreens(acceptedDir), after = storyboardScreens(newDir);
     const auto oldElements = readScreenElements(acceptedDir), newElements = readScreenElements(newDir);
     for (const QString &screen : after) {
+        if (progress)
+            progress(int(after.indexOf(screen)), int(after.size()), screen);
         if (!before.contains(screen)) {
             r.missing << screen;
             continue;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 namespace studio {
@@ -51,6 +52,7 @@ struct Review {
     }
 };
 
-Review reviewStoryboards(const QString &acceptedDir, const QString &newDir);
+Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
+                         const std::function<void(int done, int total, const QString &screen)> &progress = {});
 
 } // namespace studio

@@ -120,6 +120,11 @@ LintResult lint(const LintOptions &options, Linter &linter)
     result.visits = shardOf(lintVisits(options.locales, design), options.shard, options.shards);
     std::map<std::tuple<int, QString, QString, QString, QString>, Finding> worst;
     for (const Visit &visit : result.visits) {
+        if (options.interrupted && options.interrupted())
+            break;
+        if (options.progress)
+            options.progress(result.visitsMade, int(result.visits.size()), visit);
+        ++result.visitsMade;
         std::vector<Finding> found;
         try {
             found = linter.visit(visit, &result.screensChecked);

@@ -5,6 +5,7 @@
 #include "studio/lint/conditions.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 namespace studio {
@@ -34,12 +35,17 @@ struct LintOptions {
     QList<QLocale> locales;
     int shard = 1;                           // the shard-th of `shards` equal parts
     int shards = 1;
+    // Told before each visit, how many of how many came before it; a visit
+    // starts only while `interrupted` says no.
+    std::function<void(int done, int total, const Visit &next)> progress;
+    std::function<bool()> interrupted;
 };
 
 struct LintResult {
     std::vector<Visit> visits;               // those of this shard, in order
     QStringList skipped;                     // visits not made, and why
     int screensChecked = 0;
+    int visitsMade = 0;                      // all the visits unless interrupted
     // One finding for each rule, screen, element, locale and kind: its worst
     // condition; ordered by rule, element, screen, locale and kind.
     std::vector<Finding> findings;

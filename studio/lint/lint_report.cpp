@@ -58,12 +58,15 @@ QString writeLintReport(const LintResult &result, const std::vector<AcceptedFind
         unaccepted += isAccepted(f, accepted) ? 0 : 1;
     QString html = QString("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Screen lint</title>"
                            "<style>%1</style></head><body><h1>Screen lint</h1>"
-                           "<p id=\"summary\">%2 screens checked in %3 visits: %4 findings, %5 not accepted.</p>")
+                           "<p id=\"summary\">%2 screens checked in %3 visits: %4 findings, %5 not accepted%6.</p>")
                        .arg(kStyle)
                        .arg(result.screensChecked)
-                       .arg(result.visits.size())
+                       .arg(result.visitsMade)
                        .arg(result.findings.size())
-                       .arg(unaccepted);
+                       .arg(unaccepted)
+                       .arg(result.visitsMade < int(result.visits.size())
+                                ? QString("; interrupted, %1 visits not made").arg(result.visits.size() - result.visitsMade)
+                                : QString());
     for (const auto &[key, g] : groups) {
         const Finding &w = *g.worst;
         const QString picture = "pictures/" + QString(key).replace(' ', '-').replace('/', "-over-") + ".png";
