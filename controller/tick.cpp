@@ -22,9 +22,11 @@ void TfrmMain::tmMainTimer()
         return;   // the settings menu and the weather pages keep the last refresh
     }
 
-    lblDate->setCaption(formatDateTime(DateForm::LongDate, now()));
-    lblHourMinute->setCaption(formatDateTime("hh:nn", now()));
-    lblSecond->setCaption(formatDateTime(":ss", now()));
+    // One reading for the three, so that they never show two different seconds.
+    const TDateTime time = now();
+    lblDate->setCaption(formatDateTime(DateForm::LongDate, time));
+    lblHourMinute->setCaption(formatDateTime("hh:nn", time));
+    lblSecond->setCaption(formatDateTime(":ss", time));
 
     if (State != tsClockRadioSleeptimer)
         return;

@@ -93,7 +93,11 @@ std::vector<QDateTime> localReadings(const QDate &date, const QTime &time)
 
 QString twoDigits(int n)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    // Each tick formats the clock's texts: two characters, without a format string to parse.
+    if (n < 0 || n > 99)
+        return QString::number(n);
+    const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+    return QString(digits, 2);
 }
 
 TDateTime toDateTime(const QDateTime &local)
@@ -157,6 +161,20 @@ int isoDayOfWeek(TDateTime t)
     return split(t).date.dayOfWeek();
 }
 
+// The locale's long date, kept for the day: the clock asks for it every second.
+static QString longDate(const QLocale &locale, QDate date)
+{
+    thread_local QLocale lastLocale;
+    thread_local QDate lastDate;
+    thread_local QString last;
+    if (date != lastDate || locale != lastLocale) {
+        last = locale.toString(date, QLocale::LongFormat);
+        lastLocale = locale;
+        lastDate = date;
+    }
+    return last;
+}
+
 QString formatDateTime(const QString &pattern, TDateTime t)
 {
     const Split s = split(t);
@@ -172,7 +190,7 @@ QString formatDateTime(const QString &pattern, TDateTime t)
             return true;
         };
         if (take(QLatin1String("dddddd")))
-            out += locale.toString(s.date, QLocale::LongFormat);
+            out += longDate(locale, s.date);
         else if (take(QLatin1String("dddd")))
             out += locale.dayName(s.date.dayOfWeek(), QLocale::LongFormat);
         else if (take(QLatin1String("dd")))

@@ -90,7 +90,13 @@ QRect Label::textRect() const
     const QFontMetrics fm(font());
     if (m_wordWrap)
         return fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2), textFlags(), m_caption);
-    const int w = fm.horizontalAdvance(m_caption);
+    auto known = m_widths.constFind(m_caption);
+    if (known == m_widths.constEnd()) {
+        if (m_widths.size() >= 128)
+            m_widths.clear();
+        known = m_widths.insert(m_caption, fm.horizontalAdvance(m_caption));
+    }
+    const int w = *known;
     return QRect(m_centred ? (width() - w) / 2 : 0, 0, w, fm.height());
 }
 
@@ -105,8 +111,10 @@ void Label::paintEvent(QPaintEvent *)
 
 void Label::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
+        m_widths.clear();
         adjustSize();
+    }
     QWidget::changeEvent(e);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/colors.h"
 #include "platform/control.h"
+#include <QHash>
 #include <QWidget>
 
 namespace platform {
@@ -51,6 +52,8 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     bool m_centred = false;
+    // The width of each caption measured in this font: a clock's seconds come round every minute.
+    mutable QHash<QString, int> m_widths;
 };
 
 } // namespace platform

@@ -39,6 +39,15 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // Two digits from 0 to 99, the number as it is outside them.
+    void twoDigitsPadsOnlyWhatFits()
+    {
+        const QList<QPair<int, QString>> cases{{0, "00"}, {7, "07"}, {10, "10"}, {59, "59"},
+                                               {99, "99"}, {100, "100"}, {-3, "-3"}, {-12, "-12"}};
+        for (const auto &[n, text] : cases)
+            QCOMPARE(twoDigits(n), text);
+    }
+
     void convertsBothWays_data()
     {
         QTest::addColumn<QDateTime>("when");
