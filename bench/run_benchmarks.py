@@ -135,6 +135,31 @@ def studio_week_rows(build: Path) -> list:
     ]
 
 
+def timed_run(studio: Path, arguments: list) -> float:
+    start = time.monotonic()
+    subprocess.run([str(studio), "run", "--quiet"] + arguments, check=True, capture_output=True)
+    return time.monotonic() - start
+
+
+def studio_run_rows(build: Path) -> list:
+    """The project's scenarios in one process and in two, and one long wait."""
+    studio = build / "harlonpell-studio"
+    if not studio.exists():
+        return []
+    scenarios = sorted(str(p) for p in (Path(__file__).parent.parent / "scenarios").glob("*.yaml"))
+    rows = []
+    for jobs in (1, 2):
+        real = timed_run(studio, ["--jobs", str(jobs)] + scenarios)
+        rows.append([f"The project's {len(scenarios)} scenarios, --jobs {jobs}, real time", f"{real:.2f} s",
+                     "—", "—", "", ""])
+    with tempfile.TemporaryDirectory(prefix="hp-wait-") as folder:
+        scenario = Path(folder) / "thirty-days.yaml"
+        scenario.write_text('name: Thirty days\nstart: "2027-01-04 07:00:00"\nsteps:\n  - wait: 30d\n')
+        real = timed_run(studio, [str(scenario)])
+    rows.append(["A wait of 30 virtual days, real time", f"{real:.2f} s", "—", "—", "", ""])
+    return rows
+
+
 def table(rows) -> str:
     head = ["Figure", "harlonpell", "empty window", "ratio", "goal", "met"]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
@@ -149,7 +174,7 @@ def main() -> int:
         os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="hp-runtime-")
     where = machine()
     other_output = []
-    rows = start_up_rows(build) + benchmark_rows(build, other_output) + studio_week_rows(build)
+    rows = start_up_rows(build) + benchmark_rows(build, other_output) + studio_week_rows(build) + studio_run_rows(build)
     result = f"Machine: {where}.\n\n{table(rows)}\n"
     for name, text in other_output:
         result += f"\nOutput of {name}:\n\n```\n{text}\n```\n"

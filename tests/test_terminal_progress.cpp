@@ -52,7 +52,7 @@ private slots:
         QVERIFY2(lines.filter(QRegularExpression("^\\[[01]/2\\] ")).filter(firstDay).size() >= 1, qPrintable(lines.join('\n')));
         QVERIFY(lines.filter(QRegularExpression("^\\[[01]/2\\] ")).filter(second + ":4: waiting, 1 of 2 virtual days").size() >= 1);
         if (jobs == "2")
-            QVERIFY(lines.contains(QString("[0/2] %1; %2").arg(first, second)));
+            QVERIFY(run.screen.contains(QString("\r\033[K[0/2] %1; %2").arg(first, second).toUtf8()));
         QVERIFY(run.output.contains("2 passed, 0 failed"));
         QVERIFY(!run.output.contains("\033"));   // standard output is no terminal: no progress there
 

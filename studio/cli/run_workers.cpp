@@ -69,8 +69,9 @@ private:
         ++m_running;
         w.process.start(QCoreApplication::applicationFilePath(), m_arguments);
         if (!w.process.waitForStarted()) {
-            // Only when this program cannot be started again; the job is lost with it.
-            give(w);
+            // Only when this program cannot be started again: the job it would have had is lost with it.
+            w.job = int(m_next++);
+            m_events.started(w.job);
             ended(w, "it could not start: " + w.process.errorString());
             return;
         }
@@ -79,7 +80,7 @@ private:
 
     void give(Worker &w)
     {
-        if (m_interrupted || m_next >= m_jobs.size()) {
+        if (m_interrupted || m_next >= m_jobs.size() || w.process.state() != QProcess::Running) {
             w.process.closeWriteChannel();
             return;
         }

@@ -15,7 +15,7 @@ struct ExploreStart {
     std::shared_ptr<const Design> design;    // none: the built-in one
     bool withScenarios = false;              // a scenario reaching each screen (reproductions.h)
     // Told as each screen is left for the next: the screens found so far, and those still to visit.
-    std::function<void(int found, int toVisit)> progress;
+    std::function<void(int found, int toVisit)> progress = nullptr;
 };
 
 // The fixed start of the storyboard when none is given: a Monday morning.

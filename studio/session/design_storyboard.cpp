@@ -14,7 +14,7 @@ StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &desi
     utc.timeZone = "UTC";
     utc.locale = QLocale::c();
     const platform::Context::Scope scope(utc);
-    return explore({defaultExploreStart(), std::nullopt, design, withScenarios, {}});
+    return explore({defaultExploreStart(), std::nullopt, design, withScenarios});
 }
 
 DesignStoryboard::DesignStoryboard(QObject *parent) : QObject(parent) {}
