@@ -224,34 +224,38 @@ private slots:
         QVERIFY(notRun >= (jobs == "1" ? 1 : 0));
     }
 
-    // A worker killed in the middle of a long wait: that scenario is a crash, the others run.
+    // Both workers killed, each in a long wait: those two scenarios are crashes, and a new
+    // worker runs the one left.
     void aWorkerThatDiesCostsOnlyItsScenario()
     {
         Files f;
         const QString junit = f.dir.filePath("results.xml");
         QProcess run;
         run.start(HP_STUDIO_BINARY, {"run", "--jobs", "2", "--junit", junit, f.path("first.yaml", kPasses),
-                                     f.path("long.yaml", kLong), f.path("next.yaml", kPasses),
+                                     f.path("long.yaml", kLong), f.path("long-too.yaml", kLong),
                                      f.path("last.yaml", kPasses)});
         QByteArray output;
         while (!output.contains("PASS") && run.waitForReadyRead(60000))
             output += run.readAllStandardOutput();
         QVERIFY2(output.contains("PASS"), output.constData());
         const QList<pid_t> workers = childrenOf(run.processId());
-        QVERIFY(!workers.isEmpty());
+        QCOMPARE(workers.size(), 2);
         for (const pid_t worker : workers)
             ::kill(worker, SIGKILL);
         QVERIFY(run.waitForFinished(120000));
         output += run.readAllStandardOutput();
         QCOMPARE(run.exitCode(), 1);
-        QVERIFY2(output.contains("FAIL " + f.dir.filePath("long.yaml").toUtf8() +
-                                 ": the process running it ended before it did: it crashed"),
-                 output.constData());
-        const QDomDocument doc = validJunit(junit);
-        QCOMPARE(doc.elementsByTagName("testcase").size(), 4);
-        QCOMPARE(doc.elementsByTagName("testcase").at(1).firstChildElement("error").attribute("type"), QString("crash"));
-        QCOMPARE(doc.elementsByTagName("failure").size(), 0);
+        for (const char *crashed : {"long.yaml", "long-too.yaml"})
+            QVERIFY2(output.contains("FAIL " + f.dir.filePath(crashed).toUtf8() +
+                                     ": the process running it ended before it did: it crashed"),
+                     output.constData());
         QVERIFY(output.contains("PASS " + f.dir.filePath("last.yaml").toUtf8()));
+        QVERIFY(output.contains("2 passed, 2 failed"));
+        const QDomDocument doc = validJunit(junit);
+        const QDomNodeList cases = doc.elementsByTagName("testcase");
+        QCOMPARE(cases.size(), 4);
+        for (const int crashed : {1, 2})
+            QCOMPARE(cases.at(crashed).firstChildElement("error").attribute("type"), QString("crash"));
     }
 };
 

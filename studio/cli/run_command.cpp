@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QSaveFile>
-#include <QTextStream>
 #include <QThread>
 #include <map>
 
