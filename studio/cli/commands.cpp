@@ -24,14 +24,6 @@ namespace studio {
 
 namespace {
 
-bool makeFolder(const QString &dir)
-{
-    if (QDir().mkpath(dir))
-        return true;
-    err() << "cannot make the folder " << dir << Qt::endl;
-    return false;
-}
-
 int exploreDevice(const QString &outDir, const QString &startText, const QString &zone, const QString &preferences,
                   bool quiet, const std::shared_ptr<const Design> &design)
 {

@@ -1,12 +1,12 @@
 // The lint command: its arguments checked, the sweep, the finding lines, the report, the exit status.
 #include "studio/cli/lint_command.h"
+#include "studio/cli/console.h"
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
 #include "studio/lint/lint_report.h"
 #include "studio/scenario/shard.h"
 
 #include <QDir>
-#include <QTextStream>
 
 namespace studio {
 
@@ -28,19 +28,18 @@ void countUnshapedScripts(QtMsgType type, const QMessageLogContext &context, con
 
 int lintCommand(const LintArguments &args)
 {
-    QTextStream out(stdout), err(stderr);
     LintOptions options;
     options.design = args.design;
     try {
         options.locales = lintLocales(args.locales);
     } catch (const std::invalid_argument &e) {
-        err << "lint: " << e.what() << Qt::endl;
+        err() << "lint: " << e.what() << Qt::endl;
         return 2;
     }
     if (!args.shard.isEmpty()) {
         const auto shard = parseShard(args.shard);
         if (!shard) {
-            err << "lint: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << args.shard << "\""
+            err() << "lint: --shard takes K/N, the K-th of N parts, 1 <= K <= N; not \"" << args.shard << "\""
                   << Qt::endl;
             return 2;
         }
@@ -52,7 +51,7 @@ int lintCommand(const LintArguments &args)
         try {
             accepted = readAccepted(args.accepted);
         } catch (const AcceptedError &e) {
-            err << e.what() << Qt::endl;
+            err() << e.what() << Qt::endl;
             return 2;
         }
     }
@@ -73,17 +72,17 @@ int lintCommand(const LintArguments &args)
     qInstallMessageHandler(g_previousHandler);
     const bool interrupted = result.visitsMade < int(result.visits.size());
     for (const QString &skipped : result.skipped)
-        err << "lint: skipped " << skipped << Qt::endl;
+        err() << "lint: skipped " << skipped << Qt::endl;
     if (g_unshapedScripts)
-        err << "lint: some scripts have no font installed here that shapes them (" << g_unshapedScripts
+        err() << "lint: some scripts have no font installed here that shapes them (" << g_unshapedScripts
             << " warnings); their texts are measured in a fallback font" << Qt::endl;
     int unaccepted = 0;
     for (const Finding &f : result.findings) {
-        out << f.line() << '\n';
+        out() << f.line() << '\n';
         unaccepted += isAccepted(f, accepted) ? 0 : 1;
     }
-    out.flush();
-    err << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade
+    out().flush();
+    err() << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade
           << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
           << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
           << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted"
@@ -93,10 +92,10 @@ int lintCommand(const LintArguments &args)
     if (!args.out.isEmpty()) {
         const QString problem = writeLintReport(result, accepted, linter, args.out);
         if (!problem.isEmpty()) {
-            err << "lint: " << problem << Qt::endl;
+            err() << "lint: " << problem << Qt::endl;
             return 2;
         }
-        err << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
+        err() << "report: " << QDir(args.out).absoluteFilePath("lint.html") << Qt::endl;
     }
     if (interrupted)
         return 130;

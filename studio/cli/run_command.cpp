@@ -102,7 +102,7 @@ void runHere(const std::vector<RunJob> &jobs, const RunArguments &args, const Ru
     Runner runner(args.out, args.design);
     int current = 0;
     runner.interrupted = CatchInterrupt::interrupted;
-    runner.progress = [&](const Scenario &, int line, qint64 doneMs, qint64 totalMs) {
+    runner.progress = [&](int line, qint64 doneMs, qint64 totalMs) {
         events.waiting(current, line, doneMs, totalMs);
     };
     for (; current < int(jobs.size()) && !CatchInterrupt::interrupted(); ++current) {
@@ -158,10 +158,8 @@ int runCommand(const RunArguments &args)
     }
     const auto [from, to] = shardRange(std::size_t(args.files.size()), *shard);
     const QStringList files = args.files.mid(qsizetype(from), qsizetype(to - from));
-    if (!args.out.isEmpty() && !QDir().mkpath(args.out)) {
-        err() << "cannot make the folder " << args.out << Qt::endl;
+    if (!args.out.isEmpty() && !makeFolder(args.out))
         return 2;
-    }
     const QStringList folders = scenarioFolders(files);
     std::vector<RunJob> jobs;
     for (int i = 0; i < files.size(); ++i)

@@ -160,7 +160,7 @@ void runInWorkers(const std::vector<RunJob> &jobs, int workers, const QStringLis
 
 int serveAsWorker(Runner &runner, const std::function<bool()> &interrupted)
 {
-    runner.progress = [](const Scenario &, int line, qint64 doneMs, qint64 totalMs) {
+    runner.progress = [](int line, qint64 doneMs, qint64 totalMs) {
         send({{"line", line}, {"done", double(doneMs)}, {"total", double(totalMs)}});
     };
     std::string text;

@@ -18,7 +18,6 @@ QString Finding::line() const
     return QStringList{rule, screen, element, locale, condition.label(), what}.join(' ');
 }
 
-
 struct Linter::Device {
     std::shared_ptr<const Design> design;
     StateMap map;

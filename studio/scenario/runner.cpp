@@ -40,8 +40,8 @@ WaitLength lengthOf(const Wait &w, const QDateTime &now)
 
 class StepRunner {
 public:
-    StepRunner(DeviceRig &rig, const QString &shotDir, const Runner &runner, const Scenario &scenario, int line)
-        : m_rig(rig), m_shotDir(shotDir), m_runner(runner), m_scenario(scenario), m_line(line)
+    StepRunner(DeviceRig &rig, const QString &shotDir, const Runner &runner, int line)
+        : m_rig(rig), m_shotDir(shotDir), m_runner(runner), m_line(line)
     {
     }
 
@@ -65,7 +65,7 @@ public:
             m_rig.advance(step);
             done += step;
             if (m_runner.progress && length.ms >= platform::MsPerDay)
-                m_runner.progress(m_scenario, m_line, done, length.ms);
+                m_runner.progress(m_line, done, length.ms);
             if (done < length.ms && m_runner.interrupted && m_runner.interrupted())
                 return QString("interrupted %1 into the wait").arg(formatDuration(done));
         }
@@ -97,7 +97,6 @@ private:
     DeviceRig &m_rig;
     QString m_shotDir;
     const Runner &m_runner;
-    const Scenario &m_scenario;
     int m_line;
 };
 
@@ -177,7 +176,7 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
     rig.start(r.start, s.preferences);
 
     for (const Step &step : s.steps) {
-        StepRunner runStep(rig, shotDir, *this, s, step.line);
+        StepRunner runStep(rig, shotDir, *this, step.line);
         StepResult result;
         result.line = step.line;
         result.description = describe(step);

@@ -54,7 +54,7 @@ public:
     // A wait moves the clock a virtual day at a time; after each day of a
     // wait of a day or more it tells `progress` how far it is, and stops where `interrupted` says so, the
     // step failing with "interrupted".
-    std::function<void(const Scenario &, int line, qint64 doneMs, qint64 totalMs)> progress;
+    std::function<void(int line, qint64 doneMs, qint64 totalMs)> progress;
     std::function<bool()> interrupted;
 
 private:
