@@ -93,19 +93,23 @@ QList<QLocale> lintLocales(const std::optional<QString> &asked)
     return out;
 }
 
-QDate extremeDate(Extreme extreme, const char *form, const QFont &font, int year)
+DateExtremes extremeDates(const char *form, const QFont &font, int year)
 {
     const QFontMetrics fm(font);
-    QDate found;
-    int width = -1;
+    DateExtremes found;
+    int widest = -1, narrowest = -1;
     for (int month = 1; month <= 12; ++month) {
         const QDate first(year, month, 1);
         for (int day = 10; day <= first.daysInMonth(); ++day) {
             const QDate date(year, month, day);
             const int w = fm.horizontalAdvance(platform::formatDateTime(form, platform::toDateTime(date.startOfDay())));
-            if (width < 0 || (extreme == Extreme::Widest ? w > width : w < width)) {
-                width = w;
-                found = date;
+            if (widest < 0 || w > widest) {
+                widest = w;
+                found.widest = date;
+            }
+            if (narrowest < 0 || w < narrowest) {
+                narrowest = w;
+                found.narrowest = date;
             }
         }
     }
@@ -116,9 +120,9 @@ std::vector<Condition> lintConditions(const QLocale &locale, const Design &desig
 {
     const QLocale previous;
     QLocale::setDefault(locale);
-    const QDate longDate = extremeDate(Extreme::Widest, DateForm::LongDate, fontOf(design, "lblDate"), Year);
-    const QDate weatherDate = extremeDate(Extreme::Widest, DateForm::WeatherDate, fontOf(design, "lblWeatherDate"), Year);
-    const QDate shortDate = extremeDate(Extreme::Narrowest, DateForm::LongDate, fontOf(design, "lblDate"), Year);
+    const DateExtremes longDates = extremeDates(DateForm::LongDate, fontOf(design, "lblDate"), Year);
+    const QDate longDate = longDates.widest, shortDate = longDates.narrowest;
+    const QDate weatherDate = extremeDates(DateForm::WeatherDate, fontOf(design, "lblWeatherDate"), Year).widest;
     QLocale::setDefault(previous);
 
     std::vector<Condition> out = {

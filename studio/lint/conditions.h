@@ -38,9 +38,11 @@ QList<QLocale> lintLocales(const std::optional<QString> &asked);
 // a zone of its territory, or of Europe/Paris where it has none.
 std::vector<Condition> lintConditions(const QLocale &locale, const Design &design);
 
-// The date of `year` with a two-digit day whose `form` (DateForm) is widest,
-// or narrowest, in `font` under the default locale; the earliest of equals.
-enum class Extreme { Widest, Narrowest };
-QDate extremeDate(Extreme extreme, const char *form, const QFont &font, int year);
+// The dates of `year` with a two-digit day whose `form` (DateForm) is widest
+// and narrowest in `font` under the default locale; the earliest of equals.
+struct DateExtremes {
+    QDate widest, narrowest;
+};
+DateExtremes extremeDates(const char *form, const QFont &font, int year);
 
 } // namespace studio
