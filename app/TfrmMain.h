@@ -26,8 +26,10 @@ class QScrollArea;
 
 // Members are defined in the folder of their subsystem: the window and the
 // screen pages in frontpanel/, start-up, preferences, keys and the tick in
-// controller/, arming, drawing and ringing of alarms in alarms/.
-class TfrmMain : public platform::Form {
+// controller/, arming, drawing and ringing of alarms in alarms/. The
+// controller's values (State, Display, Volume...) are the members of its
+// ControllerState; a value kept between events belongs there, not here.
+class TfrmMain : public platform::Form, public ControllerState {
     Q_OBJECT
 public:
     // Built in `context`, which outlives the window: its clock, file and
@@ -67,18 +69,8 @@ public:
     platform::Label *Label1, *Label2, *lblWeatherDate, *Label3, *lblWeatherNextDays;
     platform::Image *imgSatView;
 
-    // Controller state.
+    // The preferences file, from start-up until POWER releases it.
     std::unique_ptr<platform::IniFile> IniFile;
-    TState State = tsClock;
-    TDisplay Display = tdClock;
-    std::uint16_t SleepTime = 0;
-    std::uint16_t SnoozeDelay = 0;
-    std::uint16_t Volume = 0;
-    std::uint16_t Brightness = 0;
-    std::uint16_t CurrentPreset = 0;
-    TAlarm Alarm1;
-    TAlarm Alarm2;
-    TDateTime SavedAlarmTime = 0;
 
     // Event handlers.
     void FormCreate();

@@ -4,7 +4,6 @@
 #include "model/design.h"
 #include "platform/context.h"
 
-#include <cstdint>
 #include <memory>
 
 class DesignTranslator;
@@ -14,10 +13,6 @@ class DesignTranslator;
 struct DeviceContext : platform::Context {
     DeviceContext();
     ~DeviceContext() override;
-
-    // Ticks counted in the sleep timer since its last count-down step; never
-    // reset on entering or leaving the sleep timer, 0 when the program starts.
-    std::uint16_t SleepTickCount = 0;
 
     // The look, colours and wording the window is built with and shows: the
     // built-in design unless a host gives another before building the window.

@@ -30,7 +30,6 @@ void TfrmMain::tmMainTimer()
 
     if (State != tsClockRadioSleeptimer)
         return;
-    std::uint16_t &SleepTickCount = context.SleepTickCount;
     ++SleepTickCount;
     if (SleepTickCount % kTicksPerSleepStep != 0)
         return;

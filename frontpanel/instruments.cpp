@@ -49,7 +49,7 @@ void TfrmMain::createInstruments()
     for (const RemoteKeyRow *k : inStackingOrder(&RemoteKeyRow::buttonStacking)) {
         const QImage glyph = resourceImage(QString(":/glyphs/%1.bmp").arg(k->glyph), "BMP");
         this->*k->button =
-            new KeyButton(client, k->buttonName, QRect(k->buttonPlace, QSize(40, 40)), k->name, glyph);
+            new KeyButton(client, k->buttonName, QRect(k->buttonPlace, KeyButtonSize), k->name, glyph);
     }
     btnSTOP->setEnabled(false);
     btnSTOP->setVisible(false);

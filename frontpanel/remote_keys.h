@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -12,6 +13,8 @@ class Image;
 class KeyButton;
 }
 
+constexpr QSize KeyButtonSize(40, 40);
+
 struct RemoteKeyRow {
     const char *name;                        // the key's word: its button's caption, scenarios, logs
     void (TfrmMain::*handler)();             // what a press of its zone or button runs
@@ -19,7 +22,7 @@ struct RemoteKeyRow {
     const char *zoneName;
     QRect zoneRect;
     int zoneStacking;                        // creation order among the zones, lowest first
-    platform::KeyButton *TfrmMain::*button;  // its 40 x 40 key button
+    platform::KeyButton *TfrmMain::*button;  // its key button, KeyButtonSize
     const char *buttonName;
     QPoint buttonPlace;
     const char *glyph;                       // :/glyphs/<glyph>.bmp

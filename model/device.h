@@ -52,6 +52,25 @@ struct TAlarm {
     bool Ringing = false;
 };
 
+// Everything the controller keeps from one event to the next. The window holds
+// it as one value, so that a copy of it, with the window's elements and timers,
+// puts the device back where it stood.
+struct ControllerState {
+    TState State = tsClock;
+    TDisplay Display = tdClock;
+    std::uint16_t SleepTime = 0;
+    std::uint16_t SnoozeDelay = 0;
+    std::uint16_t Volume = 0;
+    std::uint16_t Brightness = 0;
+    std::uint16_t CurrentPreset = 0;
+    // Ticks counted in the sleep timer since its last count-down step; never
+    // reset on entering or leaving the sleep timer, 0 when the program starts.
+    std::uint16_t SleepTickCount = 0;
+    TAlarm Alarm1;
+    TAlarm Alarm2;
+    TDateTime SavedAlarmTime = 0;
+};
+
 extern const QStringList StateNames;     // item texts of the state mirror
 extern const QStringList DisplayNames;   // item texts of the display mirror
 

@@ -62,7 +62,7 @@ private slots:
         QVERIFY2(b.events.isEmpty(), qPrintable(b.events.join(' ')));
         QCOMPARE(a.form->lblSecond->caption(), QString(":03"));
         QCOMPARE(b.form->lblSecond->caption(), QString(":00"));
-        QCOMPARE(int(a.context.SleepTickCount), 3);
+        QCOMPARE(int(a.form->SleepTickCount), 3);
 
         // The other device's sleep timer counts from a fresh start, not from three.
         b.form->btnENTER->click();
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(b.form->lblTimeLeft->caption(), QString("Time left: 7'"));
         b.clock.advance(1000);
         QCOMPARE(b.form->lblTimeLeft->caption(), QString("Time left: 6'"));
-        QCOMPARE(int(a.context.SleepTickCount), 3);
+        QCOMPARE(int(a.form->SleepTickCount), 3);
         QCOMPARE(a.events.size(), 4);
 
         // POWER saves each device's values into its own file.

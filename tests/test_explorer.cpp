@@ -1,4 +1,5 @@
 // The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
+#include "app/TfrmMain.h"
 #include "model/key_availability.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/storyboard.h"
@@ -30,6 +31,52 @@ std::set<Pair> pairsOfTheModel()
                 pairs.insert({TState(s), TDisplay(d)});
     return pairs;
 }
+
+// Each value of the controller, side by side in two copies. The binding names
+// every member: a value added to ControllerState does not compile here until
+// it is listed.
+template <class F> void forEachValue(ControllerState &a, const ControllerState &b, F f)
+{
+    auto &[State, Display, SleepTime, SnoozeDelay, Volume, Brightness, CurrentPreset, SleepTickCount, Alarm1,
+           Alarm2, SavedAlarmTime] = a;
+    const auto &[bState, bDisplay, bSleepTime, bSnoozeDelay, bVolume, bBrightness, bCurrentPreset,
+                 bSleepTickCount, bAlarm1, bAlarm2, bSavedAlarmTime] = b;
+    f("State", State, bState);
+    f("Display", Display, bDisplay);
+    f("SleepTime", SleepTime, bSleepTime);
+    f("SnoozeDelay", SnoozeDelay, bSnoozeDelay);
+    f("Volume", Volume, bVolume);
+    f("Brightness", Brightness, bBrightness);
+    f("CurrentPreset", CurrentPreset, bCurrentPreset);
+    f("SleepTickCount", SleepTickCount, bSleepTickCount);
+    f("Alarm1", Alarm1, bAlarm1);
+    f("Alarm2", Alarm2, bAlarm2);
+    f("SavedAlarmTime", SavedAlarmTime, bSavedAlarmTime);
+}
+
+// The window's own members, besides its ControllerState, are its elements,
+// timers and resources: 70 pointers. A value kept in the window itself would
+// escape every snapshot; it belongs in ControllerState. (An element added to
+// the window changes the count here.)
+static_assert(sizeof(TfrmMain) == sizeof(platform::Form) + sizeof(ControllerState) + 70 * sizeof(void *),
+              "a member added to TfrmMain: controller values go into ControllerState");
+
+void change(TState &v) { v = TState(v + 1); }
+void change(TDisplay &v) { v = TDisplay(v + 1); }
+void change(std::uint16_t &v) { v = std::uint16_t(v + 7); }
+void change(double &v) { v += 0.25; }
+void change(TAlarm &a)
+{
+    a.Enabled = !a.Enabled;
+    a.Time += 0.125;
+    ++a.Days;
+    a.Ringing = !a.Ringing;
+}
+bool same(const TAlarm &a, const TAlarm &b)
+{
+    return a.Enabled == b.Enabled && a.Time == b.Time && a.Days == b.Days && a.Ringing == b.Ringing;
+}
+template <class T> bool same(const T &a, const T &b) { return a == b; }
 
 } // namespace
 
@@ -143,6 +190,33 @@ private slots:
         QCOMPARE(second.size(), first.size());
         for (int i = 0; i < first.size(); ++i)
             QVERIFY2(second[i] == first[i], qPrintable(QString("screen %1").arg(i)));
+    }
+
+    // Every value the controller keeps, changed after a snapshot, comes back with it.
+    void aSnapshotKeepsEveryControllerValue()
+    {
+        QTemporaryDir dir;
+        DeviceRig rig(dir.path());
+        rig.start(QDateTime(QDate(2026, 1, 5), QTime(7, 29, 50)), QByteArray("[Alarm1]\nEnabled=1\nTime=07:30:00\n"));
+        for (const char *key : {"LEFT", "RIGHT", "RETURN", "ENTER"})
+            rig.press(key, Target::Zone);
+        rig.advance(3000);
+        ControllerState &live = *rig.form();
+        const ControllerState taken = live;
+        const auto moment = rig.snapshot();
+        QStringList unchanged, lost;
+        forEachValue(live, taken, [&](const char *name, auto &value, const auto &then) {
+            change(value);
+            if (same(value, then))
+                unchanged << name;
+        });
+        rig.restore(*moment);
+        forEachValue(live, taken, [&](const char *name, const auto &now, const auto &then) {
+            if (!same(now, then))
+                lost << name;
+        });
+        QCOMPARE(unchanged, QStringList());
+        QCOMPARE(lost, QStringList());
     }
 
     void writesTheStoryboardFolder()

@@ -95,10 +95,10 @@ private slots:
         TfrmMain &m = *f.form;
         press(m, "E");
         f.clock.advance(3000);
-        QCOMPARE(f.context.SleepTickCount, 3);
+        QCOMPARE(f.form->SleepTickCount, 3);
         f.clock.suspend(2 * kHourMs);
         QCOMPARE(m.State, tsClockRadioSleeptimer);
-        QCOMPARE(f.context.SleepTickCount, 4);
+        QCOMPARE(f.form->SleepTickCount, 4);
         QCOMPARE(m.SleepTime, 60);
         QCOMPARE(m.lblTimeLeft->caption(), QString("Time left: 60'"));
         f.clock.advance(1000);

@@ -60,7 +60,7 @@ private slots:
         const QString tomorrow = QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat);
         QCOMPARE(m.lblDate->caption() == tomorrow, refreshed);
         if (!refreshed)
-            QCOMPARE(int(f.context.SleepTickCount), 0);
+            QCOMPARE(int(f.form->SleepTickCount), 0);
     }
 
     void theSleepTimerCountsDownAndEnds()
@@ -120,7 +120,7 @@ private slots:
         m.btnENTERClick();
         QCOMPARE(int(m.SleepTime), 60);
         QCOMPARE(minutesShown(m), 57);
-        QCOMPARE(int(f.context.SleepTickCount), 2);
+        QCOMPARE(int(f.form->SleepTickCount), 2);
         f.clock.advance(3000);
         QCOMPARE(minutesShown(m), 59);
     }
@@ -132,7 +132,7 @@ private slots:
         m.btnENTERClick();
         f.clock.advance(3000);
         m.btnRETURNClick();
-        QCOMPARE(int(f.context.SleepTickCount), 3);
+        QCOMPARE(int(f.form->SleepTickCount), 3);
         m.btnENTERClick();
         f.clock.advance(1000);
         QCOMPARE(minutesShown(m), 60);

@@ -1,6 +1,5 @@
 // Pair names, the inputs of the map, lookups, and the map as Graphviz DOT.
 #include "studio/explore/state_map.h"
-#include "frontpanel/remote_keys.h"
 #include "studio/rig/keys.h"
 
 #include <map>
@@ -21,7 +20,7 @@ const QStringList &mapInputs()
 {
     static const QStringList inputs = [] {
         QStringList names;
-        for (const RemoteKeyRow &key : RemoteKeys)
+        for (const RemoteKeyInfo &key : remoteKeys())
             if (key.walked)
                 names << key.name;
         return names << "Alarm1Timer" << "Alarm2Timer";

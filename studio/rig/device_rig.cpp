@@ -165,22 +165,15 @@ void DeviceRig::jumpTo(platform::Timer *timer)
 struct DeviceRig::Snapshot {
     const TfrmMain *form;
     platform::FormState elements;
-    TState state;
-    TDisplay display;
-    std::uint16_t sleepTime, snoozeDelay, volume, brightness, currentPreset, sleepTickCount;
-    TAlarm alarm1, alarm2;
-    TDateTime savedAlarmTime;
+    ControllerState values;
     std::vector<std::pair<platform::Timer *, platform::Timer::Schedule>> timers;
     platform::FakeClock::Reading clock;
 };
 
 std::shared_ptr<const DeviceRig::Snapshot> DeviceRig::snapshot() const
 {
-    const TfrmMain &f = *m_form;
-    auto s = std::make_shared<Snapshot>(Snapshot{
-        &f, platform::FormState::capture(m_form.get()), f.State, f.Display, f.SleepTime, f.SnoozeDelay, f.Volume,
-        f.Brightness, f.CurrentPreset, m_context->SleepTickCount, f.Alarm1, f.Alarm2, f.SavedAlarmTime, {},
-        m_clock->reading()});
+    auto s = std::make_shared<Snapshot>(Snapshot{m_form.get(), platform::FormState::capture(m_form.get()), *m_form,
+                                                 {}, m_clock->reading()});
     for (platform::Timer *t : m_form->findChildren<platform::Timer *>())
         s->timers.emplace_back(t, t->schedule());
     return s;
@@ -190,18 +183,7 @@ void DeviceRig::restore(const Snapshot &s)
 {
     if (m_form.get() != s.form)
         throw std::logic_error("a snapshot returns only the window it was taken of");
-    TfrmMain &f = *m_form;
-    f.State = s.state;
-    f.Display = s.display;
-    f.SleepTime = s.sleepTime;
-    f.SnoozeDelay = s.snoozeDelay;
-    f.Volume = s.volume;
-    f.Brightness = s.brightness;
-    f.CurrentPreset = s.currentPreset;
-    m_context->SleepTickCount = s.sleepTickCount;
-    f.Alarm1 = s.alarm1;
-    f.Alarm2 = s.alarm2;
-    f.SavedAlarmTime = s.savedAlarmTime;
+    static_cast<ControllerState &>(*m_form) = s.values;
     m_clock->setReading(s.clock);
     for (const auto &[timer, schedule] : s.timers)
         timer->setSchedule(schedule);

@@ -5,12 +5,33 @@
 
 namespace studio {
 
+const std::vector<RemoteKeyInfo> &remoteKeys()
+{
+    static const std::vector<RemoteKeyInfo> keys = [] {
+        std::vector<RemoteKeyInfo> k;
+        for (const RemoteKeyRow &r : RemoteKeys)
+            k.push_back({r.name, r.zoneName, r.buttonName, r.zoneRect, QRect(r.buttonPlace, KeyButtonSize),
+                         r.computerKeys, r.repeats, r.walked});
+        return k;
+    }();
+    return keys;
+}
+
+const RemoteKeyInfo *keyOfComputerKey(int qtKey)
+{
+    for (const RemoteKeyInfo &k : remoteKeys())
+        for (const int computerKey : k.computerKeys)
+            if (computerKey != 0 && computerKey == qtKey)
+                return &k;
+    return nullptr;
+}
+
 const QStringList &keyNames()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (const RemoteKeyRow &r : RemoteKeys)
-            n << r.name;
+        for (const RemoteKeyInfo &k : remoteKeys())
+            n << k.name;
         return n;
     }();
     return names;
@@ -30,9 +51,9 @@ QWidget *buttonOf(TfrmMain &form, const QString &key)
 
 QString keyOfElement(const QString &objectName)
 {
-    for (const RemoteKeyRow &r : RemoteKeys)
-        if (objectName == QLatin1String(r.zoneName) || objectName == QLatin1String(r.buttonName))
-            return r.name;
+    for (const RemoteKeyInfo &k : remoteKeys())
+        if (objectName == k.zoneName || objectName == k.buttonName)
+            return k.name;
     return {};
 }
 

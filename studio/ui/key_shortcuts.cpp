@@ -1,6 +1,6 @@
 // The keyboard table, the choice of which key events are the remote's, and the repeat of a held key.
 #include "studio/ui/key_shortcuts.h"
-#include "frontpanel/remote_keys.h"
+#include "studio/rig/keys.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -17,16 +17,6 @@
 namespace studio {
 
 namespace {
-
-// The remote's key a computer key stands for, as the device's key table says.
-const RemoteKeyRow *rowOf(int qtKey)
-{
-    for (const RemoteKeyRow &r : RemoteKeys)
-        for (const int computerKey : r.computerKeys)
-            if (computerKey != 0 && computerKey == qtKey)
-                return &r;
-    return nullptr;
-}
 
 // Fields where the keys type or choose: there they keep their own meaning.
 bool isField(const QWidget *w)
@@ -48,8 +38,8 @@ KeyShortcuts::~KeyShortcuts() { qApp->removeEventFilter(this); }
 
 QString KeyShortcuts::remoteKey(int qtKey)
 {
-    const RemoteKeyRow *r = rowOf(qtKey);
-    return r ? QString(r->name) : QString();
+    const RemoteKeyInfo *k = keyOfComputerKey(qtKey);
+    return k ? k->name : QString();
 }
 
 void KeyShortcuts::setRate(int perSecond)
@@ -88,7 +78,7 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const RemoteKeyRow *row = rowOf(key->key());
+    const RemoteKeyInfo *row = keyOfComputerKey(key->key());
     // Ctrl, Alt or Meta make another shortcut (Ctrl+Shift+S saves a screenshot).
     const Qt::KeyboardModifiers plain = Qt::ShiftModifier | Qt::KeypadModifier;
     if (!row || (key->modifiers() & ~plain) || !listening(receiver))
