@@ -58,17 +58,31 @@ int main(int argc, char *argv[])
         studio::exploreInStoryboardConditions(editing.document().design());
         explores.push_back(t.nsecsElapsed() / 1e6);
     }
-    // The live device plays its session again in each new design: after a
-    // virtual day, a day of ticks.
-    window.device().advance(24 * 3600 * 1000);
-    QElapsedTimer t;
-    t.start();
-    window.device().setDesign(std::make_shared<const Design>(builtInDesign()));
-    const double dayReplay = t.nsecsElapsed() / 1e6;
+    // The live device plays its session again in each new design, where it
+    // stood: after a virtual day and after a week, both with keys pressed.
+    const auto replayAfter = [&](int days) {
+        studio::LiveDevice &device = window.device();
+        while (device.now() < options.start.addDays(days)) {
+            for (const char *key : {"LEFT", "ENTER", "RETURN", "RETURN"})
+                device.press(key);
+            device.advance(3 * 3600 * 1000);
+        }
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            device.setDesign(std::make_shared<const Design>(builtInDesign()));
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return median(times);
+    };
+    const double dayReplay = replayAfter(1);
+    const double weekReplay = replayAfter(7);
 
     std::printf("design edit: screens in the storyboard dock\t%zu\tscreens\n", editing.storyboard().screens().size());
     std::printf("design edit: every screen explored in the new design\t%.1f\tms\n", median(explores));
     std::printf("design edit: from an edit to every storyboard screen re-drawn\t%.1f\tms\t1000\n", median(edits));
-    std::printf("design edit: the live device played again after a virtual day\t%.1f\tms\n", dayReplay);
+    std::printf("design edit: the live device where it stood, after a virtual day\t%.1f\tms\t150\n", dayReplay);
+    std::printf("design edit: the live device where it stood, after a virtual week\t%.1f\tms\t150\n", weekReplay);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/datetime.h"
 #include <QStringList>
 #include <cstdint>
+#include <tuple>
 
 // The device state; the names are also the items of the state mirror.
 enum TState : std::uint8_t {
@@ -50,6 +51,9 @@ struct TAlarm {
     TDateTime Time = 0;      // time of day only: 0 <= Time < 1
     std::uint8_t Days = adRunOnce;   // a TAlarmDays value; the file may hold up to 255
     bool Ringing = false;
+
+    auto members() const { return std::tie(Enabled, Time, Days, Ringing); }
+    bool operator==(const TAlarm &o) const { return members() == o.members(); }
 };
 
 // Everything the controller keeps from one event to the next. The window holds
@@ -69,6 +73,15 @@ struct ControllerState {
     TAlarm Alarm1;
     TAlarm Alarm2;
     TDateTime SavedAlarmTime = 0;
+
+    // Every member, in order: what equal states share.
+    auto members() const
+    {
+        return std::tie(State, Display, SleepTime, SnoozeDelay, Volume, Brightness, CurrentPreset, SleepTickCount,
+                        Alarm1, Alarm2, SavedAlarmTime);
+    }
+    bool operator==(const ControllerState &o) const { return members() == o.members(); }
+    bool operator!=(const ControllerState &o) const { return !(*this == o); }
 };
 
 extern const QStringList StateNames;     // item texts of the state mirror

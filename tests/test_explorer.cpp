@@ -72,10 +72,6 @@ void change(TAlarm &a)
     ++a.Days;
     a.Ringing = !a.Ringing;
 }
-bool same(const TAlarm &a, const TAlarm &b)
-{
-    return a.Enabled == b.Enabled && a.Time == b.Time && a.Days == b.Days && a.Ringing == b.Ringing;
-}
 template <class T> bool same(const T &a, const T &b) { return a == b; }
 
 } // namespace
@@ -204,17 +200,26 @@ private slots:
         ControllerState &live = *rig.form();
         const ControllerState taken = live;
         const auto moment = rig.snapshot();
-        QStringList unchanged, lost;
+        QStringList unchanged, unnoticed, lost;
         forEachValue(live, taken, [&](const char *name, auto &value, const auto &then) {
             change(value);
             if (same(value, then))
                 unchanged << name;
+            // Equal states share every value: this one alone tells them apart.
+            ControllerState one = taken;
+            forEachValue(one, live, [&](const char *other, auto &v, const auto &changed) {
+                if (QByteArray(other) == name)
+                    v = changed;
+            });
+            if (one == taken)
+                unnoticed << name;
         });
         rig.restore(*moment);
         forEachValue(live, taken, [&](const char *name, const auto &now, const auto &then) {
             if (!same(now, then))
                 lost << name;
         });
+        QCOMPARE(unnoticed, QStringList());
         QCOMPARE(unchanged, QStringList());
         QCOMPARE(lost, QStringList());
     }

@@ -146,6 +146,45 @@ void DeviceRig::advance(qint64 ms)
     dropWindowIfClosed();
 }
 
+void DeviceRig::advanceQuickly(qint64 ms)
+{
+    const qint64 target = m_clock->bootTimeMs() + std::max<qint64>(0, ms);
+    bool quiet = false;                      // the last event was a tick that changed no value
+    while (m_form) {
+        platform::Timer *tick = m_form->tmMain;
+        const qint64 other = nextEventAfter(tick);
+        if (quiet && tick->dueAt() >= 0 && tick->interval() > 0) {
+            const qint64 last = other >= 0 ? std::min(target, other - 1) : target;
+            if (tick->dueAt() < last) {
+                platform::Timer::Schedule s = tick->schedule();
+                s.dueAt += (last - s.dueAt) / s.interval * s.interval;
+                tick->setSchedule(s);
+            }
+        }
+        const qint64 tickDue = tick->dueAt();
+        const qint64 next = tickDue >= 0 && (other < 0 || tickDue < other) ? tickDue : other;
+        if (next < 0 || next > target)
+            break;
+        const ControllerState before = *m_form;
+        m_clock->advance(next - m_clock->bootTimeMs());
+        dropWindowIfClosed();
+        quiet = m_form && next == tickDue && next != other && *m_form == before;
+    }
+    if (m_form)
+        m_clock->advance(target - m_clock->bootTimeMs());
+    else
+        m_clock->sleep(int(std::min<qint64>(target - m_clock->bootTimeMs(), INT_MAX)));
+}
+
+qint64 DeviceRig::nextEventAfter(const platform::Timer *except) const
+{
+    qint64 next = -1;
+    for (const platform::Timer *t : platform::Timer::all())
+        if (t != except && &t->clock() == m_clock.get() && t->dueAt() >= 0 && (next < 0 || t->dueAt() < next))
+            next = t->dueAt();
+    return next;
+}
+
 qint64 DeviceRig::msUntil(const platform::Timer *timer) const
 {
     return timer->dueAt() < 0 ? -1 : timer->dueAt() - m_clock->bootTimeMs();

@@ -93,6 +93,11 @@ public:
     QString press(const QString &key, Target target, bool twice = false);
     // Moves the clock on, running every timer event that falls due, in order.
     void advance(qint64 ms);
+    // The same moves for a replay that only needs to end where the device
+    // stood: where a clock tick has left the controller's values as they were,
+    // the next ticks before any other event would only show the time again,
+    // so of those only the last runs. A day costs a few ticks, not 86,400.
+    void advanceQuickly(qint64 ms);
     // The clock's next event of `timer`, in milliseconds from now; -1 for none.
     qint64 msUntil(const platform::Timer *timer) const;
     // Jumps the clock to the next event of `timer` and runs it; the other
@@ -121,6 +126,8 @@ protected:
 private:
     void build(const QDateTime &at);
     void dropWindowIfClosed();
+    // The earliest event of the window's timers other than `except`, as a boot-time count; -1 for none.
+    qint64 nextEventAfter(const platform::Timer *except) const;
 
     QString m_folder;
     QWidget *m_host;

@@ -163,7 +163,8 @@ void LiveDevice::setDesign(std::shared_ptr<const Design> design)
 }
 
 // The session's presses at their times, then the clock to where it was: the
-// same inputs give the same device, now in the rig's design.
+// same inputs give the same device, now in the rig's design. Only the ticks
+// that show something new run, so that a long session shows an edit at once.
 void LiveDevice::replaySession()
 {
     const QDateTime now = m_rig->now();
@@ -171,10 +172,10 @@ void LiveDevice::replaySession()
     ++m_busy;
     m_rig->start(m_session.start(), m_session.preferences());
     for (const RecordedPress &p : m_session.presses()) {
-        m_rig->advance(std::max<qint64>(0, m_rig->now().msecsTo(p.startedAt)));
+        m_rig->advanceQuickly(std::max<qint64>(0, m_rig->now().msecsTo(p.startedAt)));
         m_rig->press(p.key, p.target);
     }
-    m_rig->advance(std::max<qint64>(0, m_rig->now().msecsTo(now)));
+    m_rig->advanceQuickly(std::max<qint64>(0, m_rig->now().msecsTo(now)));
     --m_busy;
     m_rig->onEvent = handler;
     m_host->layout()->addWidget(m_rig->widget());
