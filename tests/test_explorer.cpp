@@ -1,5 +1,6 @@
 // The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
 #include "app/TfrmMain.h"
+#include "model/design.h"
 #include "model/key_availability.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/storyboard.h"
@@ -222,6 +223,24 @@ private slots:
         QCOMPARE(unnoticed, QStringList());
         QCOMPARE(unchanged, QStringList());
         QCOMPARE(lost, QStringList());
+    }
+
+    // The screen's picture is the screen's own area, wherever a design puts the pages.
+    void aPageMovedOffTheScreenLeavesTheScreenPictured()
+    {
+        auto design = std::make_shared<Design>(builtInDesign());
+        design->element("pnDisplay")->rect.moveTo(-500, 0);
+        const StateMap map = explore({defaultExploreStart(), std::nullopt, design});
+        QCOMPARE(map.pairs.size(), defaultMap().pairs.size());
+        const QImage clock = map.screens.value({tsClock, tdClock});
+        QCOMPARE(clock.size(), QSize(481, 329));
+        // The clock page and the settings page, which takes its place, are gone from it.
+        const QRgb page = defaultMap().screens.value({tsClock, tdClock}).pixel(240, 20);
+        for (int y = 0; y < clock.height(); ++y)
+            for (int x = 0; x < clock.width(); ++x)
+                QVERIFY2(clock.pixel(x, y) != page, qPrintable(QString("the page's colour at %1, %2").arg(x).arg(y)));
+        // The weather page, left where it was, is still seen.
+        QVERIFY(map.screens.value({tsWeather, tdWeather}) == defaultMap().screens.value({tsWeather, tdWeather}));
     }
 
     void writesTheStoryboardFolder()

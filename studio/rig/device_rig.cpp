@@ -21,6 +21,14 @@ namespace studio {
 
 namespace {
 
+// The simulated screen's own area in the front panel: where the built-in
+// design lays the clock page. A design may move its pages; the screen stays.
+QRect screenRect()
+{
+    static const QRect area = builtInDesign().element("pnDisplay")->rect;
+    return area;
+}
+
 void sendMouse(QWidget *w, QEvent::Type type)
 {
     const QPointF inside = QRectF(w->rect()).center();
@@ -231,13 +239,13 @@ void DeviceRig::restore(const Snapshot &s)
 
 QImage DeviceRig::screen() const
 {
-    return m_form->client->grab(m_form->pnDisplay->geometry()).toImage();
+    return m_form->client->grab(screenRect()).toImage();
 }
 
 std::vector<ScreenElement> DeviceRig::screenElements() const
 {
     std::vector<ScreenElement> shown;
-    const QRect screen = m_form->pnDisplay->geometry();
+    const QRect screen = screenRect();
     for (const ElementLook &e : m_context->design().elements) {
         const QWidget *w = m_form->client->findChild<QWidget *>(e.name);
         if (!w || !w->isVisibleTo(m_form->client))
@@ -253,8 +261,8 @@ std::vector<ScreenElement> DeviceRig::screenElements() const
 std::vector<ElementView> DeviceRig::elementViews() const
 {
     std::vector<ElementView> views;
-    const QRect screen(QPoint(), m_form->pnDisplay->size());
-    const QPoint origin = m_form->pnDisplay->pos();
+    const QRect screen(QPoint(), screenRect().size());
+    const QPoint origin = screenRect().topLeft();
     QSet<QString> names;
     for (const ElementLook &e : m_context->design().elements)
         names.insert(e.name);
