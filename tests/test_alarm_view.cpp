@@ -1,8 +1,11 @@
 // The drawing commands of the alarm subsystem: what each one writes, and nothing else.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 
 #include <QTest>
+
+namespace test_alarm_view {
 
 using namespace platform;
 
@@ -140,5 +143,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(AlarmViewTest)
+HP_TEST_MAIN(AlarmViewTest)
+
+} // namespace test_alarm_view
+
 #include "test_alarm_view.moc"

@@ -1,9 +1,12 @@
 // Arming the alarm timers: the interval to the next occurrence, daylight-saving nights,
 // and the event coming at the alarm's wall-clock time.
+#include "test_main.h"
 #include "form_fixture.h"
 
 #include <QTest>
 #include <ctime>
+
+namespace test_arming {
 
 class ArmingTest : public QObject {
     Q_OBJECT
@@ -80,5 +83,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArmingTest)
+HP_TEST_MAIN(ArmingTest)
+
+} // namespace test_arming
+
 #include "test_arming.moc"

@@ -1,10 +1,13 @@
 // The shipped artwork: picture formats and sizes, keys under their zones, glyph and icon palettes.
+#include "test_main.h"
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QSet>
 #include <QTest>
+
+namespace test_artwork {
 
 namespace {
 
@@ -224,5 +227,8 @@ void TestArtwork::icon()
     QVERIFY(globe.contains(Olive));
 }
 
-QTEST_GUILESS_MAIN(TestArtwork)
+HP_TEST_GUILESS_MAIN(TestArtwork)
+
+} // namespace test_artwork
+
 #include "test_artwork.moc"

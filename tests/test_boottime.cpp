@@ -1,4 +1,5 @@
 // The system clock's timers: the boot-time reading, the timerfd they wait on, a real firing.
+#include "test_main.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 
@@ -7,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <ctime>
+
+namespace test_boottime {
 
 namespace {
 
@@ -98,5 +101,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BootTimeTest)
+HP_TEST_GUILESS_MAIN(BootTimeTest)
+
+} // namespace test_boottime
+
 #include "test_boottime.moc"

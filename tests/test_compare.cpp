@@ -1,5 +1,6 @@
 // Comparing folders: the same screens say so; a changed, added or removed screen or transition is listed;
 // accepting copies the screens named, or the whole storyboard.
+#include "test_main.h"
 #include "studio/explore/accept.h"
 #include "studio/explore/compare.h"
 
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace test_compare {
 
 using namespace studio;
 
@@ -147,5 +150,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompare)
+HP_TEST_MAIN(TestCompare)
+
+} // namespace test_compare
+
 #include "test_compare.moc"

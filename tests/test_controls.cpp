@@ -1,4 +1,5 @@
 // The element kinds that take clicks: pictures and their zones, radio items, key buttons.
+#include "test_main.h"
 #include "widget_fixture.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QSet>
 #include <stdexcept>
+
+namespace test_controls {
 
 using namespace platform;
 using namespace fixture;
@@ -343,5 +346,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControls)
+HP_TEST_MAIN(TestControls)
+
+} // namespace test_controls
+
 #include "test_controls.moc"

@@ -1,4 +1,5 @@
 // Day-count conversions, clock readings, time arithmetic and date patterns.
+#include "test_main.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
 
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+
+namespace test_datetime {
 
 using namespace platform;
 
@@ -30,6 +33,14 @@ double at(int h, int mi, int s = 0, int ms = 0)
 
 class TestDateTime : public QObject {
     Q_OBJECT
+
+public:
+    // Daylight-saving changes need a zone that has them, before anything reads the zone.
+    static void initMain()
+    {
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+    }
 
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
@@ -300,14 +311,8 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // Daylight-saving changes need a zone that has them.
-    qputenv("TZ", "Europe/Paris");
-    tzset();
-    QCoreApplication app(argc, argv);
-    TestDateTime test;
-    return QTest::qExec(&test, argc, argv);
-}
+HP_TEST_GUILESS_MAIN(TestDateTime)
+
+} // namespace test_datetime
 
 #include "test_datetime.moc"

@@ -1,4 +1,5 @@
 // Design files: the built-in design round-trips, each form changes what it names and nothing else, errors say where.
+#include "test_main.h"
 #include "model/design_translator.h"
 #include "studio/design/design_yaml.h"
 #include "studio/explore/explorer.h"
@@ -6,6 +7,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace test_design {
 
 using namespace studio;
 
@@ -240,5 +243,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesign)
+HP_TEST_MAIN(TestDesign)
+
+} // namespace test_design
+
 #include "test_design.moc"

@@ -1,9 +1,12 @@
 // The design on the command line, each command a fresh process: the export draws what no design
 // draws, --design reaches run and explore, and a file with an error stops before anything runs.
+#include "test_main.h"
 #include "studio_command.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+namespace test_design_command {
 
 class TestDesignCommand : public QObject {
     Q_OBJECT
@@ -67,5 +70,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesignCommand)
+HP_TEST_MAIN(TestDesignCommand)
+
+} // namespace test_design_command
+
 #include "test_design_command.moc"

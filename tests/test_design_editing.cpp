@@ -1,5 +1,6 @@
 // Designs in the studio window: an edit reaches the live device and the storyboard, undo and redo,
 // save and reopen, pick mode's selection and nudges, a file changed on disk, and the review dock.
+#include "test_main.h"
 #include "studio_fixture.h"
 
 #include "platform/label.h"
@@ -22,6 +23,8 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QTreeWidget>
+
+namespace test_design_editing {
 
 using namespace studio;
 
@@ -270,5 +273,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesignEditing)
+HP_TEST_MAIN(TestDesignEditing)
+
+} // namespace test_design_editing
+
 #include "test_design_editing.moc"

@@ -1,4 +1,5 @@
 // Two devices side by side in one process, each in its own context: own clock, file, events and counters.
+#include "test_main.h"
 #include "app/TfrmMain.h"
 #include "platform/clock.h"
 
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+namespace test_device_context {
 
 namespace {
 
@@ -84,5 +87,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceContext)
+HP_TEST_MAIN(TestDeviceContext)
+
+} // namespace test_device_context
+
 #include "test_device_context.moc"

@@ -1,4 +1,5 @@
 // The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
+#include "test_main.h"
 #include "app/TfrmMain.h"
 #include "model/design.h"
 #include "model/key_availability.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
+
+namespace test_explorer {
 
 using namespace studio;
 
@@ -268,5 +271,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExplorer)
+HP_TEST_MAIN(TestExplorer)
+
+} // namespace test_explorer
+
 #include "test_explorer.moc"

@@ -1,9 +1,12 @@
 // The preferences file read: value forms, keys found, missing and unreadable files.
+#include "test_main.h"
 #include "ini_folder_test.h"
 #include "platform/inidocument.h"
 #include "platform/inifile.h"
 
 #include <QDir>
+
+namespace test_inifile {
 
 using namespace platform;
 
@@ -173,7 +176,6 @@ private slots:
         QCOMPARE(contents(), QByteArray("[Configuration]\nVolume=11\nBrightness=3\n"));
     }
 
-
     void readsTimes_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -197,5 +199,8 @@ private slots:
 
 };
 
-QTEST_GUILESS_MAIN(TestIniFile)
+HP_TEST_GUILESS_MAIN(TestIniFile)
+
+} // namespace test_inifile
+
 #include "test_inifile.moc"

@@ -1,4 +1,5 @@
 // The preferences file written: edits that spare other bytes, updates in one rewrite, failed writes.
+#include "test_main.h"
 #include "ini_folder_test.h"
 #include "platform/inifile.h"
 
@@ -9,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace test_inifile_write {
 
 using namespace platform;
 
@@ -193,7 +196,6 @@ private slots:
         QCOMPARE(qRound64(ini.readTime("Alarm1", "Time", 0.5) * 86400000), qRound64(time * 86400000));
     }
 
-
     void failedWriteNamesTheFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -309,5 +311,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIniFileWrite)
+HP_TEST_GUILESS_MAIN(TestIniFileWrite)
+
+} // namespace test_inifile_write
+
 #include "test_inifile_write.moc"

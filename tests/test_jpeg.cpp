@@ -1,4 +1,5 @@
 // Decoding JPEG pictures with libjpeg: good pictures, damaged ones, shrinking while decoding, one copy per size.
+#include "test_main.h"
 #include "platform/jpegimage.h"
 #include "widget_fixture.h"
 
@@ -6,6 +7,8 @@
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
+
+namespace test_jpeg {
 
 using platform::JpegError;
 using platform::JpegImage;
@@ -212,5 +215,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJpeg)
+HP_TEST_GUILESS_MAIN(TestJpeg)
+
+} // namespace test_jpeg
+
 #include "test_jpeg.moc"

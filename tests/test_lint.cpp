@@ -1,5 +1,6 @@
 // The screen lint: each rule finds its fixture's fault and not the built-in design's, the intended
 // overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once.
+#include "test_main.h"
 #include "platform/fonts.h"
 #include "studio/design/design_yaml.h"
 #include "studio/lint/accepted.h"
@@ -8,6 +9,8 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <set>
+
+namespace test_lint {
 
 using namespace studio;
 
@@ -263,5 +266,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLint)
+HP_TEST_MAIN(TestLint)
+
+} // namespace test_lint
+
 #include "test_lint.moc"

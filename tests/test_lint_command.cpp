@@ -1,10 +1,13 @@
 // `lint` as a designer runs it, each a fresh process: finding lines, the report, the accepted file
 // in the output's own form, the user's locale by default, and exit status 2 for bad usage.
+#include "test_main.h"
 #include "studio_command.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+
+namespace test_lint_command {
 
 namespace {
 
@@ -100,5 +103,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLintCommand)
+HP_TEST_MAIN(TestLintCommand)
+
+} // namespace test_lint_command
+
 #include "test_lint_command.moc"

@@ -1,8 +1,11 @@
 // The regional long time: separator, writing, reading and the round trip.
+#include "test_main.h"
 #include "platform/datetime.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace test_longtime {
 
 using namespace platform;
 
@@ -162,5 +165,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLongTime)
+HP_TEST_GUILESS_MAIN(TestLongTime)
+
+} // namespace test_longtime
+
 #include "test_longtime.moc"

@@ -1,10 +1,13 @@
 // The settings menu: the page ring, on/off, the day-rule list, the time editor, the
 // brightness, re-arming, and the page compositions along random walks.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+namespace test_menu {
 
 using namespace platform;
 
@@ -290,5 +293,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuTest)
+HP_TEST_MAIN(MenuTest)
+
+} // namespace test_menu
+
 #include "test_menu.moc"

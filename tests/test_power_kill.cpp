@@ -1,4 +1,5 @@
 // Killing the program while POWER saves leaves the old file or the new one, whole.
+#include "test_main.h"
 #include "power_values.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <csignal>
 #include <random>
 #include <thread>
+
+namespace test_power_kill {
 
 namespace {
 
@@ -96,5 +99,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PowerKillTest)
+HP_TEST_GUILESS_MAIN(PowerKillTest)
+
+} // namespace test_power_kill
+
 #include "test_power_kill.moc"

@@ -1,4 +1,5 @@
 // POWER's save: the bytes of eleven single writes, and a full disk that leaves the old file.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "power_values.h"
 
@@ -8,6 +9,8 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+
+namespace test_power_save {
 
 namespace {
 
@@ -108,5 +111,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(PowerSaveTest)
+HP_TEST_MAIN(PowerSaveTest)
+
+} // namespace test_power_save
+
 #include "test_power_save.moc"

@@ -2,6 +2,7 @@
 // the device stood after every tick: random sessions of keys and waits, from
 // seconds to days, played both ways, the whole front panel, the controller's
 // values, the timers and the clock compared after each step.
+#include "test_main.h"
 #include "app/TfrmMain.h"
 #include "platform/datetime.h"
 #include "studio/rig/device_rig.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
+
+namespace test_quick_replay {
 
 using namespace studio;
 
@@ -168,5 +171,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuickReplay)
+HP_TEST_MAIN(TestQuickReplay)
+
+} // namespace test_quick_replay
+
 #include "test_quick_replay.moc"

@@ -2,6 +2,7 @@
 // replay to the same pairs, the same times and the same file: by the runner in
 // this process and by `harlonpell-studio run` in a fresh one. A scenario with
 // one press taken out is caught by both.
+#include "test_main.h"
 #include "random_sessions.h"
 
 #include "studio/scenario/scenario_yaml.h"
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace test_random_sessions {
 
 using namespace randomsessions;
 
@@ -118,5 +121,8 @@ void TestRandomSessions::sessionsReplayAsTheyRan()
     QCOMPARE(caught, QStringList({"in a fresh process", "in this process"}));
 }
 
-QTEST_MAIN(TestRandomSessions)
+HP_TEST_MAIN(TestRandomSessions)
+
+} // namespace test_random_sessions
+
 #include "test_random_sessions.moc"

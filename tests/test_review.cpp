@@ -1,6 +1,7 @@
 // Reviewing a new storyboard against the accepted one: alike folders are clean, one element's new
 // colour is one group over every screen that shows it, accepting narrows it, a missing reference
 // fails, and a key that now leads elsewhere is named with both destinations.
+#include "test_main.h"
 #include "studio/design/design_yaml.h"
 #include "studio/explore/accept.h"
 #include "studio/explore/explorer.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace test_review {
 
 using namespace studio;
 
@@ -136,5 +139,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReview)
+HP_TEST_MAIN(TestReview)
+
+} // namespace test_review
+
 #include "test_review.moc"

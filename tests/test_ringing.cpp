@@ -1,8 +1,11 @@
 // Alarms falling due: day rules, refusals, re-arming, snooze and both stops.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 
 #include <QTest>
+
+namespace test_ringing {
 
 using namespace platform;
 
@@ -259,5 +262,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(RingingTest)
+HP_TEST_MAIN(RingingTest)
+
+} // namespace test_ringing
+
 #include "test_ringing.moc"

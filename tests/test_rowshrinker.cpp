@@ -1,8 +1,11 @@
 // Shrinking rows by area averaging: exact weights at the borders of the output pixels.
+#include "test_main.h"
 #include "platform/rowshrinker.h"
 
 #include <QTest>
 #include <algorithm>
+
+namespace test_rowshrinker {
 
 using platform::RowShrinker;
 
@@ -64,5 +67,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRowShrinker)
+HP_TEST_GUILESS_MAIN(TestRowShrinker)
+
+} // namespace test_rowshrinker
+
 #include "test_rowshrinker.moc"

@@ -2,6 +2,7 @@
 // the exit statuses 0, 1, 2 and 130, a huge wait refused before anything runs, worker processes
 // giving what one process gives, Ctrl+C ending a long wait with the report of what ran, a worker
 // that dies costing only its scenario.
+#include "test_main.h"
 #include "studio_command.h"
 
 #include <QDirIterator>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+
+namespace test_run_command {
 
 namespace {
 
@@ -259,5 +262,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRunCommand)
+HP_TEST_MAIN(TestRunCommand)
+
+} // namespace test_run_command
+
 #include "test_run_command.moc"

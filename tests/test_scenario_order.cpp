@@ -1,4 +1,5 @@
 // A scenario's result is its own: the same whatever ran before it in the same process.
+#include "test_main.h"
 #include "studio/scenario/runner.h"
 #include "studio/scenario/scenario_yaml.h"
 
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+
+namespace test_scenario_order {
 
 using namespace studio;
 
@@ -113,5 +116,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScenarioOrder)
+HP_TEST_MAIN(TestScenarioOrder)
+
+} // namespace test_scenario_order
+
 #include "test_scenario_order.moc"

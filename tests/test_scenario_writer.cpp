@@ -1,13 +1,16 @@
 // Scenarios written by the studio read back to the same scenario, whatever the
 // preferences file's bytes and the names hold; durations read back as written.
+#include "test_main.h"
 #include "studio/scenario/scenario_yaml.h"
 
 #include <QTest>
 #include <utility>
 
-using namespace studio;
-
 Q_DECLARE_METATYPE(studio::Scenario)
+
+namespace test_scenario_writer {
+
+using namespace studio;
 
 namespace {
 
@@ -155,5 +158,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScenarioWriter)
+HP_TEST_MAIN(TestScenarioWriter)
+
+} // namespace test_scenario_writer
+
 #include "test_scenario_writer.moc"

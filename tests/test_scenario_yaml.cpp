@@ -1,7 +1,10 @@
 // Scenario files: every form designers write reads as meant; every mistake names its line and column.
+#include "test_main.h"
 #include "studio/scenario/scenario_yaml.h"
 
 #include <QTest>
+
+namespace test_scenario_yaml {
 
 using namespace studio;
 
@@ -183,5 +186,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScenarioYaml)
+HP_TEST_GUILESS_MAIN(TestScenarioYaml)
+
+} // namespace test_scenario_yaml
+
 #include "test_scenario_yaml.moc"

@@ -1,4 +1,5 @@
 // The window in a desktop colour scheme: system colours from the palette, fixed colours kept, repainted on a change.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 
@@ -6,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QVector3D>
+
+namespace test_scheme {
 
 using namespace platform;
 
@@ -238,5 +241,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(SchemeTest)
+HP_TEST_MAIN(SchemeTest)
+
+} // namespace test_scheme
+
 #include "test_scheme.moc"

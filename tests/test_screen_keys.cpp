@@ -1,7 +1,10 @@
 // The keys on the clock, radio, sleep-timer and weather screens, row by row.
+#include "test_main.h"
 #include "screen_snapshot.h"
 
 #include <QTest>
+
+namespace test_screen_keys {
 
 namespace {
 
@@ -227,5 +230,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenKeysTest)
+HP_TEST_MAIN(ScreenKeysTest)
+
+} // namespace test_screen_keys
+
 #include "test_screen_keys.moc"

@@ -1,7 +1,10 @@
 // Thirty virtual days: every due alarm rings once, none on a day its rule excludes.
+#include "test_main.h"
 #include "soak_days.h"
 
 #include <QTest>
+
+namespace test_soak {
 
 namespace {
 
@@ -59,5 +62,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoakTest)
+HP_TEST_MAIN(SoakTest)
+
+} // namespace test_soak
+
 #include "test_soak.moc"

@@ -1,4 +1,5 @@
 // Start-up, the preferences file and POWER.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 
@@ -7,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QTest>
+
+namespace test_startup {
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -221,5 +224,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+HP_TEST_MAIN(StartupTest)
+
+} // namespace test_startup
+
 #include "test_startup.moc"

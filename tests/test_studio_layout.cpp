@@ -2,6 +2,7 @@
 // to in a smaller window; the docks kept as the designer left them; the state
 // map zoomed and panned, its labels drawn at the zoom. Run on an offscreen
 // screen of a laptop's size (see tests/CMakeLists.txt).
+#include "test_main.h"
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+namespace test_studio_layout {
 
 using namespace studio;
 
@@ -359,5 +362,8 @@ void TestStudioLayout::dragPansTheMap()
                             .arg(view->mapToScene(to).x()).arg(view->mapToScene(to).y()).arg(grabbed.x()).arg(grabbed.y())));
 }
 
-QTEST_MAIN(TestStudioLayout)
+HP_TEST_MAIN(TestStudioLayout)
+
+} // namespace test_studio_layout
+
 #include "test_studio_layout.moc"

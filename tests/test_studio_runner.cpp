@@ -1,4 +1,5 @@
 // Scenarios run on the real window and virtual clock: what passes, what fails and how it says so.
+#include "test_main.h"
 #include "studio/rig/device_rig.h"
 #include "studio/scenario/report.h"
 #include "studio/scenario/runner.h"
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace test_studio_runner {
 
 using namespace studio;
 
@@ -277,5 +280,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStudioRunner)
+HP_TEST_MAIN(TestStudioRunner)
+
+} // namespace test_studio_runner
+
 #include "test_studio_runner.moc"

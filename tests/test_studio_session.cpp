@@ -1,6 +1,7 @@
 // Sessions in the studio window saved as scenarios, and replayed to the same
 // end: by the scenario runner, and by `harlonpell-studio run` after the
 // designer's whole walk from setting an alarm to stopping it.
+#include "test_main.h"
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
@@ -13,6 +14,8 @@
 #include <QLocale>
 #include <QProcess>
 #include <QSpinBox>
+
+namespace test_studio_session {
 
 using namespace studio;
 
@@ -120,5 +123,8 @@ void TestStudioSession::designersWalkReplaysWithTheCommand()
     QFile::remove(path);
 }
 
-QTEST_MAIN(TestStudioSession)
+HP_TEST_MAIN(TestStudioSession)
+
+} // namespace test_studio_session
+
 #include "test_studio_session.moc"

@@ -1,6 +1,7 @@
 // The studio window on a virtual clock: time at the designer's hand, the
 // keyboard as the remote, POWER and restarts, the live state map, screenshots
 // and the studio's own settings.
+#include "test_main.h"
 #include "studio_fixture.h"
 
 #include "app/TfrmMain.h"
@@ -20,6 +21,8 @@
 #include <QLocale>
 #include <QSpinBox>
 #include <QUrl>
+
+namespace test_studio_window {
 
 using namespace studio;
 
@@ -406,5 +409,8 @@ void TestStudioWindow::settingsStayTheStudios()
     QCOMPARE(studio.device().folder(), QDir(studio.workspace()).absolutePath());
 }
 
-QTEST_MAIN(TestStudioWindow)
+HP_TEST_MAIN(TestStudioWindow)
+
+} // namespace test_studio_window
+
 #include "test_studio_window.moc"

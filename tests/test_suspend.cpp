@@ -1,7 +1,10 @@
 // A machine suspended and woken: alarms due meanwhile, the clock tick and the sleep timer.
+#include "test_main.h"
 #include "form_fixture.h"
 
 #include <QTest>
+
+namespace test_suspend {
 
 namespace {
 
@@ -120,5 +123,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(SuspendTest)
+HP_TEST_MAIN(SuspendTest)
+
+} // namespace test_suspend
+
 #include "test_suspend.moc"

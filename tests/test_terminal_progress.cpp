@@ -1,11 +1,14 @@
 // Progress as a person at a terminal sees it, each command a fresh process with its standard error
 // on a pseudo-terminal: redrawn in place, cut to the terminal's width, none with --quiet or off a
 // terminal; Ctrl+C ending a lint with the report of the visits made.
+#include "test_main.h"
 #include "studio_command.h"
 #include "terminal_run.h"
 
 #include <QTemporaryDir>
 #include <csignal>
+
+namespace test_terminal_progress {
 
 namespace {
 
@@ -111,5 +114,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTerminalProgress)
+HP_TEST_MAIN(TestTerminalProgress)
+
+} // namespace test_terminal_progress
+
 #include "test_terminal_progress.moc"

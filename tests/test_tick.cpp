@@ -1,8 +1,11 @@
 // The clock tick, the sleep timer's count-down, and events that run inside the volume flash.
+#include "test_main.h"
 #include "form_fixture.h"
 
 #include <QMouseEvent>
 #include <QTest>
+
+namespace test_tick {
 
 class TickTest : public QObject {
     Q_OBJECT
@@ -186,5 +189,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TickTest)
+HP_TEST_MAIN(TickTest)
+
+} // namespace test_tick
+
 #include "test_tick.moc"

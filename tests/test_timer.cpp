@@ -1,10 +1,13 @@
 // Timer rules: fresh counts, no-op writes, zero intervals, long intervals, missed firings.
+#include "test_main.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/timer.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+namespace test_timer {
 
 using platform::FakeClock;
 using platform::Timer;
@@ -193,5 +196,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TimerTest)
+HP_TEST_GUILESS_MAIN(TimerTest)
+
+} // namespace test_timer
+
 #include "test_timer.moc"

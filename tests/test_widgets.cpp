@@ -1,4 +1,5 @@
 // Drawing and layout of the passive element kinds: fonts, labels, panels, alignment, shapes, radio frames.
+#include "test_main.h"
 #include "widget_fixture.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
@@ -6,6 +7,8 @@
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
 #include "platform/shape.h"
+
+namespace test_widgets {
 
 using namespace platform;
 using namespace fixture;
@@ -318,5 +321,8 @@ private slots:
 
 };
 
-QTEST_MAIN(TestWidgets)
+HP_TEST_MAIN(TestWidgets)
+
+} // namespace test_widgets
+
 #include "test_widgets.moc"

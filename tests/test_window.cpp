@@ -1,4 +1,5 @@
 // The window as it stands at start: places, sizes, parents, stacking, visibility and colours.
+#include "test_main.h"
 #include "form_fixture.h"
 #include "platform/colors.h"
 #include "platform/jpegimage.h"
@@ -8,6 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+
+namespace test_window {
 
 using namespace platform;
 
@@ -315,5 +318,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowTest)
+HP_TEST_MAIN(WindowTest)
+
+} // namespace test_window
+
 #include "test_window.moc"
