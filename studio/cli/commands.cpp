@@ -6,6 +6,7 @@
 #include "studio/cli/explore_command.h"
 #include "studio/cli/lint_command.h"
 #include "studio/cli/run_command.h"
+#include "studio/cli/runtime_folder.h"
 #include "studio/cli/storyboard_commands.h"
 #include "studio/cli/usage.h"
 #include "platform/errors.h"
@@ -85,6 +86,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     // Scenarios, the storyboard and comparisons need no display.
     if (!name.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = runtimeFolderWhereNone();
     QApplication app(argc, argv);
     QApplication::setApplicationName("harlonpell-studio");
     platform::setApplicationTitle("Harlon Pell");
