@@ -50,7 +50,8 @@ QString optionLines(const QString &command)
 const char *const ExitStatuses = "Exit status:\n"
                                  " 0  if all went well,\n"
                                  " 1  if an expectation failed, storyboards differ, or a finding is not accepted,\n"
-                                 " 2  if the usage is wrong, an input cannot be read or an output cannot be written,\n"
+                                 " 2  if the usage is wrong, an input cannot be read, or an output cannot be\n"
+                                 "    written,\n"
                                  " 130  if interrupted by Ctrl+C; run and lint report what ran.\n";
 
 } // namespace
