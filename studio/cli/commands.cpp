@@ -113,6 +113,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name == "explore")
         return exploreCommand({parser.value("out"), parser.value("start"), parser.value("timezone"),
                                parser.value("preferences"), parser.isSet("quiet"), *design});
+    // lint, the one left: the command table knows no other.
     if (!args.isEmpty()) {
         err() << "lint takes no files; see --help" << Qt::endl;
         return 2;
