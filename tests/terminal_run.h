@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,8 +10,10 @@
 
 class TerminalRun {
 public:
-    TerminalRun(const QStringList &args, unsigned short columns = 200)
+    TerminalRun(const QStringList &args, unsigned short columns = 200,
+                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
+        process.setProcessEnvironment(env);
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
             return;

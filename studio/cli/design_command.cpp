@@ -1,28 +1,30 @@
 // Exporting the built-in design, and reading the design a command is asked to show.
 #include "studio/cli/design_command.h"
+#include "studio/cli/console.h"
+#include "studio/cli/writable.h"
 #include "studio/design/design_yaml.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace studio {
 
 int designCommand(const QStringList &args, const QString &outFile)
 {
-    QTextStream err(stderr);
     if (args.value(0) != "export" || args.size() != 1) {
-        err << "design: the command is \"design export [--out FILE]\"" << Qt::endl;
+        err() << "design: the command is \"design export [--out FILE]\"" << Qt::endl;
         return 2;
     }
+    if (!outFile.isEmpty() && !canWriteFile("design", outFile))
+        return 2;
     const QByteArray text = writeDesign(builtInDesign(), true);
     if (outFile.isEmpty()) {
-        QFile out;
-        return out.open(stdout, QIODevice::WriteOnly) && out.write(text) == text.size() ? 0 : 2;
+        QFile output;
+        return output.open(stdout, QIODevice::WriteOnly) && output.write(text) == text.size() ? 0 : 2;
     }
     QSaveFile file(outFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        err << "cannot write " << outFile << ": " << file.errorString() << Qt::endl;
+        err() << "design: cannot write " << outFile << ": " << file.errorString() << Qt::endl;
         return 2;
     }
     return 0;
@@ -35,7 +37,7 @@ std::optional<std::shared_ptr<const Design>> designOption(const QString &file)
     try {
         return std::make_shared<const Design>(readDesign(file));
     } catch (const DesignError &e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
+        err() << e.message() << Qt::endl;
         return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include "studio/cli/console.h"
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
+#include "studio/cli/writable.h"
 #include "studio/lint/lint_report.h"
 #include "studio/scenario/shard.h"
 
@@ -55,6 +56,8 @@ int lintCommand(const LintArguments &args)
             return 2;
         }
     }
+    if (!args.out.isEmpty() && !canWriteFolder("lint", args.out))
+        return 2;
 
     g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
     Linter linter(options.design);

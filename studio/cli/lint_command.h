@@ -19,8 +19,9 @@ struct LintArguments {
 };
 
 // Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad
-// usage or for a visit that could not be made (a time zone unknown here), 130
-// when Ctrl+C ended it: the findings and the report are those of the visits made.
+// usage, a report that cannot be written (its folder is checked before the sweep)
+// or a visit that could not be made (a time zone unknown here), 130 when Ctrl+C
+// ended it: the findings and the report are those of the visits made.
 int lintCommand(const LintArguments &args);
 
 } // namespace studio

@@ -4,6 +4,7 @@
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
 #include "studio/cli/run_workers.h"
+#include "studio/cli/writable.h"
 #include "platform/datetime.h"
 #include "studio/scenario/junit.h"
 #include "studio/scenario/report.h"
@@ -127,7 +128,7 @@ bool writeJunit(const QString &file, const std::vector<RunRecord> &records)
     const QByteArray xml = junitXml(records);
     if (junit.open(QIODevice::WriteOnly) && junit.write(xml) == xml.size() && junit.commit())
         return true;
-    err() << "cannot write " << file << ": " << junit.errorString() << Qt::endl;
+    err() << "run: cannot write " << file << ": " << junit.errorString() << Qt::endl;
     return false;
 }
 
@@ -158,7 +159,8 @@ int runCommand(const RunArguments &args)
     }
     const auto [from, to] = shardRange(std::size_t(args.files.size()), *shard);
     const QStringList files = args.files.mid(qsizetype(from), qsizetype(to - from));
-    if (!args.out.isEmpty() && !makeFolder(args.out))
+    if ((!args.out.isEmpty() && (!canWriteFolder("run", args.out) || !makeFolder(args.out))) ||
+        (!args.junit.isEmpty() && !canWriteFile("run", args.junit)))
         return 2;
     const QStringList folders = scenarioFolders(files);
     std::vector<RunJob> jobs;
@@ -179,22 +181,25 @@ int runCommand(const RunArguments &args)
         interrupted = CatchInterrupt::interrupted();
     }
 
+    bool written = true;
     if (!args.out.isEmpty()) {
         std::vector<ScenarioResult> results;
         for (const RunRecord &r : records)
             if (r.result)
                 results.push_back(*r.result);
-        if (!writeReport(results, args.out))
-            err() << "cannot write " << args.out << "/report.html" << Qt::endl;
-        else
+        written = writeReport(results, args.out);
+        if (written)
             out() << "report: " << QDir(args.out).absoluteFilePath("report.html") << Qt::endl;
+        else
+            err() << "run: cannot write " << args.out << "/report.html" << Qt::endl;
     }
     if (!args.junit.isEmpty() && !writeJunit(args.junit, records))
-        return 2;
+        written = false;
     int failed = 0, unreadable = 0;
     for (const RunRecord &r : records) {
         unreadable += r.problem == RunRecord::Problem::Unreadable;
         failed += r.problem == RunRecord::Problem::Crashed || (r.result && !r.result->passed());
+        written = written && !(r.result && r.result->unwritten);
     }
     out() << int(records.size()) - failed - unreadable << " passed, " << failed << " failed";
     if (unreadable)
@@ -204,7 +209,7 @@ int runCommand(const RunArguments &args)
     out() << Qt::endl;
     if (interrupted)
         return 130;
-    return unreadable ? 2 : failed ? 1 : 0;
+    return unreadable || !written ? 2 : failed ? 1 : 0;
 }
 
 } // namespace studio

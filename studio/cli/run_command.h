@@ -20,9 +20,9 @@ struct RunArguments {
     std::shared_ptr<const Design> design;
 };
 
-// Exit status 0 when all passed, 1 when one failed, 2 for bad usage or an
-// unreadable file, 130 when Ctrl+C ended it. The results are the same for
-// any number of processes.
+// Exit status 0 when all passed, 1 when one failed, 2 for bad usage, an
+// unreadable file or an output not written (checked before anything runs),
+// 130 when Ctrl+C ended it. The results are the same for any number of processes.
 int runCommand(const RunArguments &args);
 
 } // namespace studio

@@ -1,4 +1,4 @@
-// The command line's accepted storyboard: `review ACCEPTED NEW [--out DIR]`, `accept ACCEPTED NEW [SCREEN...]`.
+// The command line's accepted storyboard: `review ACCEPTED NEW [--out DIR]`, `accept ACCEPTED NEW [SCREEN...] [--new]`.
 #pragma once
 
 #include <QStringList>
@@ -6,6 +6,7 @@
 namespace studio {
 
 int reviewCommand(const QStringList &args, const QString &outDir, bool quiet);
-int acceptCommand(const QStringList &args);
+// ACCEPTED must hold a storyboard, unless `startNew` asks for one to be started there.
+int acceptCommand(const QStringList &args, bool startNew);
 
 } // namespace studio

@@ -1,60 +1,96 @@
-// The texts of --help and --version; the manual page says the same at length.
+// The texts of --help, from the command table, and of --version; the manual page says the same at length.
 #include "studio/cli/usage.h"
+#include "studio/cli/command_table.h"
+
+#include <QStringList>
 
 namespace studio {
 
+namespace {
+
+constexpr int Width = 79;                    // a terminal of 80 columns without wrapping
+constexpr int Indent = 24;                   // where the descriptions start
+
+// The words of `text` from column `from`, in lines of at most Width columns, each further line from `from` too.
+QString wrapped(const QString &text, int from)
+{
+    QString out;
+    int at = from;
+    for (const QString &word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (at > from && at + 1 + word.size() > Width) {
+            out += '\n' + QString(from, ' ');
+            at = from;
+        } else if (at > from) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += int(word.size());
+    }
+    return out;
+}
+
+// `left`, then `text` from column Indent; on a line of its own where `left` reaches into that column.
+QString column(const QString &left, const QString &text)
+{
+    const QString start = left.size() > Indent - 2 ? left + '\n' + QString(Indent, ' ') : left.leftJustified(Indent);
+    return start + wrapped(text, Indent) + '\n';
+}
+
+QString optionLines(const QString &command)
+{
+    QString text;
+    for (const OptionRow &o : optionsOf(command)) {
+        const QString name = QString("--%1 %2").arg(o.option, o.valueName).trimmed();
+        text += column((name == "--help" ? "  -h, " : "      ") + name, o.description);
+    }
+    return text;
+}
+
+const char *const ExitStatuses = "Exit status:\n"
+                                 " 0  if all went well,\n"
+                                 " 1  if an expectation failed, storyboards differ, or a finding is not accepted,\n"
+                                 " 2  if the usage is wrong, an input cannot be read, or an output cannot be\n"
+                                 "    written,\n"
+                                 " 130  if interrupted by Ctrl+C; run and lint report what ran.\n";
+
+} // namespace
+
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: harlonpell-studio [--workspace DIR] [--design FILE]\n"
-        "  or:  harlonpell-studio COMMAND [ARGUMENT]... [OPTION]...\n"
-        "The front panel of the radio-alarm clock on a virtual clock. Without a command,\n"
-        "the studio window; the commands need no display.\n"
-        "\n"
-        "Commands:\n"
-        "  run FILE... [--out DIR] [--junit FILE] [--jobs N] [--shard K/N] [--design FILE]\n"
-        "      [--quiet]         run scenarios; exit 1 when one fails\n"
-        "  explore --out DIR [--start \"YYYY-MM-DD hh:mm:ss\"] [--timezone ZONE]\n"
-        "          [--preferences FILE] [--design FILE] [--quiet]\n"
-        "                        draw every reachable screen and the state map\n"
-        "  compare OLD_DIR NEW_DIR [--out DIR]\n"
-        "                        compare two storyboards or reports; exit 1 when they differ\n"
-        "  review ACCEPTED_DIR NEW_DIR [--out DIR] [--quiet]\n"
-        "                        review a new storyboard; exit 1 when anything is not accepted\n"
-        "  accept ACCEPTED_DIR NEW_DIR [SCREEN...]\n"
-        "                        accept screens of a new storyboard (none named: all of it)\n"
-        "  design export [--out FILE]\n"
-        "                        write the built-in design, the start of a design file\n"
-        "  lint [--design FILE] [--locales all|LIST] [--accepted FILE] [--out DIR] [--shard K/N]\n"
-        "       [--quiet]\n"
-        "                        check every screen in every locale for clipped text,\n"
-        "                        overlaps, poor contrast and empty texts; exit 1 when a\n"
-        "                        finding is not accepted\n"
-        "\n"
-        "Options:\n"
-        "      --workspace DIR   the studio window: the folder of the device's preferences\n"
-        "                        file, made when missing\n"
-        "      --design FILE     the screens in the design of FILE, not the built-in one\n"
-        "      --out DIR         write the results into DIR (design export: into FILE)\n"
-        "      --junit FILE      run: write the results as JUnit XML into FILE\n"
-        "      --jobs N          run: N processes at once (default: one for each core)\n"
-        "      --quiet           run, explore, review, lint: no progress on a terminal\n"
-        "      --start DATETIME  explore: the local date and time to start at\n"
-        "      --timezone ZONE   explore: the time zone, as Europe/Paris (default UTC)\n"
-        "      --preferences FILE  explore: the preferences file to start from\n"
-        "      --locales LIST    lint: all, or locales such as fr_FR,de_DE (default: the user's)\n"
-        "      --accepted FILE   lint: the findings accepted, one a line\n"
-        "      --shard K/N       run, lint: the K-th of N equal parts of the run\n"
-        "  -h, --help            display this help and exit\n"
-        "      --version         output version information and exit\n"
-        "\n"
-        "Exit status:\n"
-        " 0  if all went well,\n"
-        " 1  if an expectation failed, storyboards differ, or a finding is not accepted,\n"
-        " 2  if the usage is wrong or an input cannot be read,\n"
-        " 130  if interrupted by Ctrl+C; run and lint report what ran.\n"
-        "\n"
-        "Full documentation: man harlonpell-studio\n");
+    QStringList window;
+    for (const OptionRow &o : optionsOf({}))
+        if (*o.valueName)
+            window << QString("[--%1 %2]").arg(o.option, o.valueName);
+    QString text = "Usage: harlonpell-studio " + window.join(' ') + "\n"
+                   "  or:  harlonpell-studio COMMAND [ARGUMENT]... [OPTION]...\n"
+                   "The front panel of the radio-alarm clock on a virtual clock. Without a command,\n"
+                   "the studio window; the commands need no display.\n"
+                   "\n"
+                   "Commands:\n";
+    for (const CommandRow &c : commandRows())
+        text += column(QString("  %1 %2").arg(c.name, c.arguments), c.summary);
+    text += "\n"
+            "Each command's options: harlonpell-studio COMMAND --help\n"
+            "\n"
+            "Options:\n" +
+            optionLines({}) + "\n" + ExitStatuses +
+            "\n"
+            "Full documentation: man harlonpell-studio\n";
+    return text;
+}
+
+QString commandHelp(const QString &command)
+{
+    const CommandRow *c = findCommand(command);
+    QString summary = QString::fromUtf8(c->summary);
+    summary[0] = summary[0].toUpper();
+    const bool options = !optionsOf(command).empty();
+    QString text = QString("Usage: harlonpell-studio %1 %2").arg(c->name, c->arguments).trimmed() +
+                   (options ? " [OPTION]...\n" : "\n") + wrapped(summary + '.', 0) + "\n";
+    if (options)
+        text += "\nOptions:\n" + optionLines(command);
+    return text + "\n" + ExitStatuses + "\nFull documentation: man harlonpell-studio\n";
 }
 
 QString versionText()

@@ -5,7 +5,8 @@
 
 namespace studio {
 
-QString helpText();                          // Usage: harlonpell-studio ..., the commands, options and exit statuses
+QString helpText();                          // Usage: harlonpell-studio ..., the commands, the window's options, exit statuses
+QString commandHelp(const QString &command); // Usage: harlonpell-studio COMMAND ..., what it does, its options
 QString versionText();                       // harlonpell-studio 1.0, then the copyright
 
 } // namespace studio

@@ -38,9 +38,11 @@ QStringList screenFiles(const QString &dir)
 
 } // namespace
 
+bool isStoryboard(const QString &dir) { return QFileInfo(dir + "/transitions.md").isFile(); }
+
 QString acceptScreens(const QString &acceptedDir, const QString &newDir, const QStringList &screens)
 {
-    if (!QFileInfo(newDir + "/transitions.md").exists())
+    if (!isStoryboard(newDir))
         return QString("%1 holds no storyboard: explore --out writes one").arg(newDir);
     if (!QDir().mkpath(acceptedDir))
         return "cannot make the folder " + acceptedDir;

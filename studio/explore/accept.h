@@ -6,6 +6,9 @@
 
 namespace studio {
 
+// Whether `dir` holds a storyboard: explore wrote one there, or one was accepted into it.
+bool isStoryboard(const QString &dir);
+
 // Copies the named screens ("tsClock-tdClock", with or without ".png") from
 // NEW into ACCEPTED; a screen NEW no longer has is removed from ACCEPTED.
 // With no screen named, ACCEPTED becomes NEW's storyboard whole: every

@@ -80,8 +80,8 @@ Comparison compareFolders(const QString &oldDir, const QString &newDir, const QS
             continue;
         c.changed << name;
         const QString picture = differences + "/" + name;
-        QDir().mkpath(QFileInfo(picture).path());
-        differencePicture(a, b).save(picture);
+        if (!QDir().mkpath(QFileInfo(picture).path()) || !differencePicture(a, b).save(picture))
+            c.unwritten << picture;
     }
     for (const QString &name : after)
         if (!before.count(name))

@@ -10,6 +10,7 @@ struct Comparison {
     QStringList changed;                     // screens in both folders that differ
     QStringList added, removed;              // screens in one folder only
     QStringList addedTransitions, removedTransitions;
+    QStringList unwritten;                   // difference pictures that could not be written
 
     bool same() const
     {
@@ -21,7 +22,8 @@ struct Comparison {
 // Compares every PNG picture of the two folders (by its path inside them) and
 // their transition tables; writes a difference picture for each changed
 // screen into `differences`: the old screen, the new one, and the new one
-// faded with the changed pixels in red.
+// faded with the changed pixels in red. A picture that cannot be written is
+// listed in `unwritten`, and the comparison goes on.
 Comparison compareFolders(const QString &oldDir, const QString &newDir, const QString &differences);
 
 } // namespace studio

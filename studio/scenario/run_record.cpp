@@ -40,7 +40,8 @@ QJsonObject toJson(const ScenarioResult &r)
         steps.append(toJson(s));
     return {{"file", r.file},         {"name", r.name},       {"folder", r.folder},
             {"start", timeText(r.start)}, {"timezone", QString::fromUtf8(r.timezone)},
-            {"steps", steps},         {"failure", r.failure}, {"failureShot", r.failureShot}};
+            {"steps", steps},         {"failure", r.failure}, {"failureShot", r.failureShot},
+            {"unwritten", r.unwritten}};
 }
 
 ScenarioResult resultFromJson(const QJsonObject &j)
@@ -55,6 +56,7 @@ ScenarioResult resultFromJson(const QJsonObject &j)
         r.steps.push_back(stepFromJson(s.toObject()));
     r.failure = j["failure"].toString();
     r.failureShot = j["failureShot"].toString();
+    r.unwritten = j["unwritten"].toBool();
     return r;
 }
 

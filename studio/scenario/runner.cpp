@@ -86,12 +86,14 @@ public:
             return {};
         shot = s.name + ".png";
         const QImage image = s.window ? m_rig.window() : m_rig.screen();
-        if (!image.save(m_shotDir + "/" + shot))
-            return "cannot write " + m_shotDir + "/" + shot;
-        return {};
+        if (image.save(m_shotDir + "/" + shot))
+            return {};
+        unwritten = true;
+        return "cannot write " + m_shotDir + "/" + shot;
     }
 
     QString shot;                            // the picture the last step wrote
+    bool unwritten = false;                  // the picture it could not write
 
 private:
     DeviceRig &m_rig;
@@ -191,11 +193,16 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
         r.steps.push_back(result);
         if (!result.failure.isEmpty()) {
             fail(step.line, result.failure);
+            r.unwritten = runStep.unwritten;
             if (rig.on()) {
                 const QString dir = shotDir.isEmpty() ? failureFolder() : shotDir;
-                const QString name = QString("%1-failure-line-%2.png").arg(r.folder).arg(step.line);
-                if (!dir.isEmpty() && rig.screen().save(dir + "/" + name))
-                    r.failureShot = dir + "/" + name;
+                const QString picture = QString("%1/%2-failure-line-%3.png").arg(dir, r.folder).arg(step.line);
+                if (!dir.isEmpty() && rig.screen().save(picture)) {
+                    r.failureShot = picture;
+                } else if (!shotDir.isEmpty()) {
+                    r.failure += "; cannot write " + picture;
+                    r.unwritten = true;
+                }
             }
             break;
         }

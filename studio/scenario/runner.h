@@ -32,6 +32,7 @@ struct ScenarioResult {
     std::vector<StepResult> steps;
     QString failure;                         // "FILE:LINE: ..." for the first failure, or empty
     QString failureShot;                     // the screen at that moment
+    bool unwritten = false;                  // the failure is a screenshot not written: the output's, not the device's
     bool passed() const { return failure.isEmpty(); }
 };
 

@@ -1,0 +1,86 @@
+// The command table: a row for each command, a row for each option a command takes.
+#include "studio/cli/command_table.h"
+
+#include <algorithm>
+
+namespace studio {
+
+namespace {
+
+const std::vector<CommandRow> Commands = {
+    {"run", "FILE...", "run scenarios; exit 1 when one fails"},
+    {"explore", "--out DIR", "draw every reachable screen and the state map"},
+    {"compare", "OLD_DIR NEW_DIR", "compare two storyboards or reports; exit 1 when they differ"},
+    {"review", "ACCEPTED_DIR NEW_DIR", "review a new storyboard; exit 1 when anything is not accepted"},
+    {"accept", "ACCEPTED_DIR NEW_DIR [SCREEN...]", "accept screens of a new storyboard (none named: all of it)"},
+    {"design", "export", "write the built-in design, the start of a design file"},
+    {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast and empty "
+                 "texts; exit 1 when a finding is not accepted"},
+};
+
+const std::vector<OptionRow> Options = {
+    // The studio window.
+    {"", "workspace", "DIR", "the folder of the device's preferences file, made when missing"},
+    {"", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"", "help", "", "display this help and exit; after a command, that command's options"},
+    {"", "version", "", "output version information and exit"},
+
+    {"run", "out", "DIR", "write report.html and the screenshots into DIR"},
+    {"run", "junit", "FILE", "write the results as JUnit XML into FILE"},
+    {"run", "jobs", "N", "N processes at once (default: one for each core)"},
+    {"run", "shard", "K/N", "the K-th of N equal parts of the files, in the order given"},
+    {"run", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"run", "quiet", "", "no progress on a terminal"},
+
+    {"explore", "out", "DIR", "write the storyboard into DIR"},
+    {"explore", "start", "DATETIME", "the local date and time to start at, as \"2026-01-05 07:29:00\""},
+    {"explore", "timezone", "ZONE", "the time zone, as Europe/Paris (default UTC)"},
+    {"explore", "preferences", "FILE", "the preferences file to start from"},
+    {"explore", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"explore", "quiet", "", "no progress on a terminal"},
+
+    {"compare", "out", "DIR", "write the difference pictures into DIR (default: NEW_DIR/differences)"},
+
+    {"review", "out", "DIR", "write review.html into DIR (default: NEW_DIR/review)"},
+    {"review", "quiet", "", "no progress on a terminal"},
+
+    {"accept", "new", "", "ACCEPTED_DIR holds no storyboard yet: start one there with the whole of NEW_DIR"},
+
+    {"design", "out", "FILE", "write the design into FILE, not standard output"},
+
+    {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"lint", "locales", "all|LIST", "all, or locales such as fr_FR,de_DE (default: the user's)"},
+    {"lint", "accepted", "FILE", "the findings accepted, one a line"},
+    {"lint", "out", "DIR", "write lint.html and findings.tsv into DIR"},
+    {"lint", "shard", "K/N", "the K-th of N equal parts of the visits"},
+    {"lint", "quiet", "", "no progress on a terminal"},
+};
+
+} // namespace
+
+const std::vector<CommandRow> &commandRows() { return Commands; }
+const std::vector<OptionRow> &optionRows() { return Options; }
+
+const CommandRow *findCommand(const QString &name)
+{
+    const auto row = std::find_if(Commands.begin(), Commands.end(),
+                                  [&](const CommandRow &c) { return name == QLatin1String(c.name); });
+    return row == Commands.end() ? nullptr : &*row;
+}
+
+std::vector<OptionRow> optionsOf(const QString &command)
+{
+    std::vector<OptionRow> rows;
+    std::copy_if(Options.begin(), Options.end(), std::back_inserter(rows),
+                 [&](const OptionRow &o) { return command == QLatin1String(o.command); });
+    return rows;
+}
+
+bool takesOption(const QString &command, const QString &option)
+{
+    return std::any_of(Options.begin(), Options.end(), [&](const OptionRow &o) {
+        return command == QLatin1String(o.command) && option == QLatin1String(o.option);
+    });
+}
+
+} // namespace studio
