@@ -123,6 +123,8 @@ private slots:
             "accept: cannot write into FILE/storyboard: not a directory");
         row("design export --out", {"design", "export", "--out", "LOCKED/design.yaml"},
             "design: cannot write LOCKED/design.yaml" + denied);
+        row("run --junit a device", {"run", "SCENARIO", "--junit", "/dev/null"},
+            "run: cannot write /dev/null: not a regular file");
         row("design export --out a folder", {"design", "export", "--out", "LOCKED"}, "design: cannot write LOCKED: is a directory");
         row("lint --out", {"lint", "--locales", "fr_FR", "--out", "LOCKED/lint"}, "lint: cannot write into LOCKED/lint" + denied);
     }

@@ -53,6 +53,10 @@ QString fileProblem(const QString &file)
     const QFileInfo info(file);
     if (info.isDir())
         return reason(EISDIR);
+    // A file is written beside its place and renamed over it: a device or a
+    // pipe there would be replaced by a file.
+    if (info.exists() && !info.isFile())
+        return "not a regular file";
     const QString problem = folderTakesNoFiles(info.absolutePath());
     if (!problem.isEmpty() || !info.exists())
         return problem;
