@@ -16,7 +16,7 @@ run:
 studio:
 	@tools/install-deps.sh studio
 	cmake --preset release
-	cmake --build --preset studio -j $(JOBS)
+	cmake --build --preset release -j $(JOBS)
 	@tools/run-window.sh build/release/harlonpell-studio
 
 test:
@@ -25,10 +25,11 @@ test:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The optimised program with every compiler warning an error, as CI builds it.
+# The optimised programs and benchmarks with every compiler warning an error, as CI
+# builds them, with Debian's hardening flags: CI makes the package from this tree.
 werror:
-	@tools/install-deps.sh run
-	cmake --preset werror
+	@tools/install-deps.sh package
+	tools/configure-debian.sh werror
 	cmake --build --preset werror -j $(JOBS)
 
 # The optimised program against an empty Qt window on a private virtual display;
@@ -54,11 +55,14 @@ storyboard-check:
 	cmake --build build/release --target harlonpell-studio -j $(JOBS)
 	tests/storyboard_check.sh build/release/harlonpell-studio storyboard build/storyboard-check
 
-# The Debian package of both programs, checked by lintian.
+# The Debian package of both programs, then its checks: what it holds and depends on,
+# lintian, and its programs run from it as an unprivileged user on a virtual display.
+# PACKAGE_TREE=build/werror makes it from the tree `make werror` built instead of
+# building its own (build/package) a second time, as CI does.
+PACKAGE_TREE ?= build/package
 package:
 	@tools/install-deps.sh package
-	tools/make-package.sh $(JOBS)
-	lintian --fail-on error build/package/harlonpell_*.deb
+	deb=$$(tools/make-package.sh $(PACKAGE_TREE) $(JOBS)) && tests/install/check_package.sh "$$deb"
 
 lint:
 	@tools/install-deps.sh studio

@@ -19,22 +19,23 @@ studio=(
   libyaml-cpp-dev                      # scenario files
   graphviz                             # drawing the state map
 )
-# To make the Debian package and check it.
+# To make the Debian package and check it, its programs run as a user runs them.
 package=(
   "${studio[@]}"
   dpkg-dev                             # dpkg-shlibdeps (the package's Depends) and dpkg-buildflags
   lintian                              # Debian's checks of a package
+  xdotool x11-utils python3            # the packaged window, clicked and read on Xvfb
+  bash-completion man-db               # the package's completion and manual pages, tried
 )
 # To run every test as well.
 test=(
   "${package[@]}"
-  xdotool x11-utils                    # real clicks and window properties on Xvfb
-  imagemagick python3 python3-pil      # screenshots of the real window, read by the tests
+  mold                                 # a linker some times faster than the default one
+  imagemagick python3-pil              # screenshots of the real window, read by the tests
   faketime                             # the system clock moved for the program
   desktop-file-utils appstream         # validators of the installed desktop files
   qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
-  bash-completion man-db               # the package's completion and manual pages, tried
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
 )
 # To measure the program against an empty window.

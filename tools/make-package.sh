@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds both programs optimised with Debian's hardening flags and makes the Debian
-# package of their install with CPack; prints the package's path.
-# Usage: tools/make-package.sh [JOBS]
+# Makes the Debian package of both programs with CPack from a release tree built
+# with Debian's hardening flags, and prints the package's full path. Without a
+# tree, builds its own (build/package); `make werror` leaves another that fits.
+# Usage: tools/make-package.sh [TREE] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${1:-$(nproc)}
-cmake --preset package \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build build/package -j "$jobs" >/dev/null
-rm -f build/package/harlonpell_*.deb
-(cd build/package && cpack >/dev/null)
-ls "$PWD"/build/package/harlonpell_*.deb
+tree=${1:-build/package}
+jobs=${2:-$(nproc)}
+if [ "$tree" = build/package ]; then
+  tools/configure-debian.sh package >/dev/null
+elif ! grep -qF -- "-fstack-protector-strong" "$tree/CMakeCache.txt" 2>/dev/null; then
+  echo "$tree is not a release tree built with Debian's flags (make werror leaves one)" >&2
+  exit 2
+fi
+cmake --build "$tree" -j "$jobs" >/dev/null
+rm -f "$tree"/harlonpell_*.deb
+(cd "$tree" && cpack >/dev/null)
+ls "$PWD/$tree"/harlonpell_*.deb

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the build into a staging prefix, then validates the desktop entries and the
-# AppStream metainfo there, and checks that the icon named by each entry exists at
-# every size it is installed in, drawn at that size.
+# Installs the build into a staging prefix as the README says (cmake --install TREE
+# --prefix DIR), checks that both programs are there, then validates the desktop
+# entries and the AppStream metainfo, and checks that the icon named by each entry
+# exists at every size it is installed in, drawn at that size.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage" >/dev/null
+for program in harlonpell harlonpell-studio; do
+  test -x "$stage/bin/$program" || { echo "cmake --install did not install $program" >&2; exit 1; }
+done
 
 desktop-file-validate "$stage"/share/applications/*.desktop
 appstreamcli validate-tree --no-net "$stage"

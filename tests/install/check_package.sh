@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package as `make package` does, then checks what it holds, what it
-# depends on, and that lintian finds no error and no warning.
-# Usage: check_package.sh SOURCE_DIR
+# Checks a Debian package as make package made it: what it holds, what it depends on,
+# that lintian finds no error and no warning, and its programs as an unprivileged
+# user runs them, on a virtual display of their own.
+# Usage: check_package.sh PACKAGE.deb
 set -euo pipefail
-src=$1
-deb=$("$src/tools/make-package.sh" | tail -1)
+deb=$1
+here=$(dirname "$0")
 echo "package: $deb ($(du -k "$deb" | cut -f1) kB)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -37,3 +38,5 @@ done
 
 lintian --fail-on error,warning --info "$deb"
 echo "package valid"
+
+/usr/bin/python3 "$here/../e2e/on_xvfb.py" 1280x1024x24 /usr/bin/python3 "$here/e2e_package.py" "$deb"

@@ -2,7 +2,7 @@
 programs run from there as an unprivileged user: the studio's --help and --version with no
 display, its manual page and bash completion; the device keeps its settings in the user's
 configuration folder, written by POWER and read at the next start.
-Usage (on an X display): e2e_package.py FOLDER (where make package left harlonpell_*.deb)"""
+Usage (on an X display): e2e_package.py PACKAGE.deb"""
 import os
 import pathlib
 import shutil
@@ -13,7 +13,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
 from harness import ZONES, Program, run_checks, wait_for, x_env  # noqa: E402
 
-PACKAGE = str(next(pathlib.Path(sys.argv[1]).glob("harlonpell_*.deb")))
+PACKAGE = sys.argv[1]
 ROOT = pathlib.Path(tempfile.mkdtemp(prefix="harlonpell-package-"))
 subprocess.run(["dpkg-deb", "-x", PACKAGE, str(ROOT)], check=True)
 BIN = ROOT / "usr" / "bin"
