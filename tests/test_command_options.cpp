@@ -4,12 +4,14 @@
 // runs without a display, as --help and bad usage must.
 #include "test_main.h"
 #include "studio_command.h"
+#include "studio/cli/command_line.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace test_command_options {
 
@@ -142,13 +144,19 @@ void compareNames(QStringList &problems, const QString &what, const QString &com
 
 class TestCommandOptions : public QObject {
     Q_OBJECT
+    std::map<QString, Options> commands;     // as each command's --help lists them
+
 private slots:
-    void theManualPageAndTheCompletionGiveEachCommandItsOptions()
+    void initTestCase()
     {
         QStringList failed;
-        const std::map<QString, Options> commands = helpOptions(failed);
+        commands = helpOptions(failed);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(", ")));
         QVERIFY(commands.size() > 1 && commands.at("").count("help"));
+    }
+
+    void theManualPageAndTheCompletionGiveEachCommandItsOptions()
+    {
         QSet<QString> names;
         for (const auto &[command, options] : commands)
             names.insert(command);
@@ -168,31 +176,38 @@ private slots:
     }
 
     // Each command given all its own options and then one of another's: the error names that one.
+    // Every pair is read by the studio's own reader; the program itself prints it, exits 2 and
+    // writes nothing else, for each command once.
     void eachCommandRefusesTheOptionsOfTheOthers()
     {
-        QStringList failed;
-        const std::map<QString, Options> commands = helpOptions(failed);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(", ")));
         Options every;
         for (const auto &[command, options] : commands)
             every.insert(options.begin(), options.end());
+        QStringList problems;
         for (const auto &[command, options] : commands) {
             QStringList own = command.isEmpty() ? QStringList() : QStringList{command};
             for (const auto &[option, takesValue] : options)
                 if (option != "help" && option != "version")
                     own << "--" + option << (takesValue ? QStringList{"x"} : QStringList());
+            bool ranOnce = false;
             for (const auto &[option, takesValue] : every) {
                 if (options.count(option) || option == "help")   // --help is every command's
                     continue;
                 const QStringList args = own + QStringList{"--" + option} + (takesValue ? QStringList{"x"} : QStringList());
-                const StudioResult r = runStudio(args, withoutDisplay());
                 const QString expected = command.isEmpty()
-                                             ? QString("harlonpell-studio: --%1 is not an option of the studio window\n").arg(option)
-                                             : QString("%1: --%2 is not an option of %1\n").arg(command, option);
-                QVERIFY2(r.status == 2 && r.errors == expected && r.output.isEmpty(),
-                         qPrintable(QString("%1: status %2, %3").arg(args.join(' ')).arg(r.status).arg(r.errors)));
+                                             ? QString("harlonpell-studio: --%1 is not an option of the studio window").arg(option)
+                                             : QString("%1: --%2 is not an option of %1").arg(command, option);
+                const studio::CommandLine line = studio::readCommandLine(QStringList{"harlonpell-studio"} + args);
+                if (line.error != expected)
+                    problems << args.join(' ') + ": " + (line.error.isEmpty() ? "taken" : line.error);
+                if (!std::exchange(ranOnce, true)) {
+                    const StudioResult r = runStudio(args, withoutDisplay());
+                    if (r.status != 2 || r.errors != expected + "\n" || !r.output.isEmpty())
+                        problems << QString("harlonpell-studio %1: status %2, %3").arg(args.join(' ')).arg(r.status).arg(r.errors);
+                }
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };
 

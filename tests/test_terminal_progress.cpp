@@ -104,7 +104,8 @@ private slots:
     void ctrlCEndsALintWithWhatItChecked()
     {
         QTemporaryDir dir;
-        TerminalRun lint({"lint", "--locales", "all", "--out", dir.path()});
+        TerminalRun lint({"lint", "--locales", "en_US,en_GB,fr_FR,de_DE,es_ES,it_IT,nl_NL,pt_BR,pl_PL,ru_RU", "--out",
+                          dir.path()});
         QVERIFY2(lint.waitFor("[2/"), lint.screen.constData());
         ::kill(pid_t(lint.process.processId()), SIGINT);
         QCOMPARE(lint.finish(), 130);

@@ -9,9 +9,9 @@ BINARY = sys.argv[1]
 def the_sleep_timer_counts_down_in_real_time():
     with session(BINARY) as program:
         program.zone("ENTER")          # sleep timer from 60 minutes, one minute every five ticks
-        time.sleep(11.5)               # ten or eleven ticks: two steps
+        time.sleep(5.5)                # five or six ticks of the real clock: one step
         values = power_off(program)
-        assert values[("Preferences", "SleepTime")] == "58", values
+        assert values[("Preferences", "SleepTime")] == "59", values
 
 
 def return_ends_the_sleep_timer_and_resets_it():

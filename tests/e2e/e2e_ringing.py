@@ -4,7 +4,7 @@ import time
 from harness import power_off, run_checks, session, settle, wait_for
 
 BINARY = sys.argv[1]
-FRIDAY_MORNING = "@2026-12-18 07:29:50"   # time enough to see the clock before it rings, even on a busy machine
+FRIDAY_MORNING = "@2026-12-18 07:29:55"   # time enough to see the clock before it rings, even on a busy machine
 ALARM = "[Alarm1]\nEnabled=1\nTime=07:30\nDays=2\n"
 FAKETIME = {
     "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
