@@ -137,7 +137,8 @@ private slots:
     void ctrlCInALintLeavesNothingBehind()
     {
         const Bare bare;
-        TerminalRun lint({"lint", "--locales", "all"}, 200, bare.env());
+        TerminalRun lint({"lint", "--locales", "en_US,en_GB,fr_FR,de_DE,es_ES,it_IT,nl_NL,pt_BR,pl_PL,ru_RU"}, 200,
+                         bare.env());
         QVERIFY2(lint.waitFor("[2/"), lint.screen.constData());
         ::kill(pid_t(lint.process.processId()), SIGINT);
         QCOMPARE(lint.finish(), 130);
