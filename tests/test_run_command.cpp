@@ -123,12 +123,14 @@ private slots:
                     lines << QString::fromUtf8(line);
             return lines;
         };
-        const QStringList whole = passed(runStudio(QStringList{"run"} + files));
+        // In one process each: the parts are cut before any worker would start.
+        const QStringList whole = passed(runStudio(QStringList{"run", "--jobs", "1"} + files));
         QCOMPARE(whole.size(), 5);
         for (int parts : {2, 3, 7}) {
             QStringList joined;
             for (int k = 1; k <= parts; ++k) {
-                const StudioResult r = runStudio(QStringList{"run", "--shard", QString("%1/%2").arg(k).arg(parts)} + files);
+                const StudioResult r =
+                    runStudio(QStringList{"run", "--jobs", "1", "--shard", QString("%1/%2").arg(k).arg(parts)} + files);
                 QVERIFY2(r.status == 0, qPrintable(r.errors));
                 joined += passed(r);
             }
