@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <cmath>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -17,7 +18,8 @@ namespace {
 constexpr int kTries = 200;
 // A save takes from a millisecond (tmpfs) to some tens of milliseconds (a
 // disk, sanitizers, a busy machine); the first one after the fork is the
-// slowest. Kills land anywhere in the first of them.
+// slowest. Kills land anywhere in the first of them, most of them early:
+// the later a kill, the more saves that ran whole before it, spinning a core.
 constexpr int kLatestKillUs = 100000;
 
 QByteArray fileIn(const QString &folder)
@@ -65,7 +67,8 @@ private slots:
 
         const unsigned seed = std::random_device{}();
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> delayUs(0, kLatestKillUs);
+        std::uniform_real_distribution<double> spread(0, 1);
+        const auto delayUs = [&] { return int(kLatestKillUs * std::pow(spread(random), 3)); };
         int whole[3] = {0, 0, 0};              // first, saved[0], saved[1]
         int leftovers = 0;
         for (int tried = 0; tried < kTries; ++tried) {
@@ -73,7 +76,7 @@ private slots:
             bool ok = false;
             const pid_t saver = lineFrom(driver).toInt(&ok);
             QVERIFY(ok && saver > 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs()));
             QCOMPARE(::kill(saver, SIGKILL), 0);
             QCOMPARE(lineFrom(driver), QByteArray("ended by SIGKILL"));
 
