@@ -163,6 +163,34 @@ private slots:
         QCOMPARE(f.pair(), QString("tsClockAlarm2-tdAlarm"));
     }
 
+    // After days of keys and waits, an edit the clock page does not show leaves the
+    // screen as it was to the pixel: the date, the time and the radio's values.
+    void aLongSessionStandsWhereItStoodAfterAnEdit()
+    {
+        DesignFixture f("name: plain\n");
+        for (int day = 0; day < 2; ++day) {
+            f.type({Qt::Key_Right, Qt::Key_Right, Qt::Key_Up});   // the radio, the next preset, louder
+            f.device().advance(13 * 3600'000 + 1234);
+            f.type({Qt::Key_Backspace});                            // back to the clock
+            f.device().advance(11 * 3600'000 + 4321);
+        }
+        f.type({Qt::Key_Return});                                   // the sleep timer, counting down
+        f.device().advance(17'000);
+        f.type({Qt::Key_Backspace});                                // and the clock again
+        f.device().advance(5 * 3600'000 + 777);
+        const QImage screen = f.device().rig().screen();
+        const QString pair = f.pair();
+        const QDateTime now = f.device().now();
+        const std::size_t logged = f.device().log().size();
+
+        f.editing().properties()->select("lblAlarmAlarm");
+        f.editor("font.size")->setValue(50);
+        QCOMPARE(f.pair(), pair);
+        QCOMPARE(f.device().now(), now);
+        QCOMPARE(f.device().log().size(), logged);
+        QVERIFY(f.device().rig().screen() == screen);
+    }
+
     void pickModeSelectsAndNudges()
     {
         DesignFixture f("name: plain\n");
