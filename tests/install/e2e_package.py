@@ -15,6 +15,8 @@ from harness import ZONES, Program, run_checks, wait_for, x_env  # noqa: E402
 
 PACKAGE = sys.argv[1]
 ROOT = pathlib.Path(tempfile.mkdtemp(prefix="harlonpell-package-"))
+# The users' homes lie beside the extracted root, in a folder that goes with it.
+(ROOT.parent / (ROOT.name + "-homes")).mkdir()
 subprocess.run(["dpkg-deb", "-x", PACKAGE, str(ROOT)], check=True)
 BIN = ROOT / "usr" / "bin"
 # Root may write anywhere: the programs run as nobody, who may not write the program's folder.
@@ -22,7 +24,7 @@ AS_USER = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] if 
 
 
 def user_home():
-    home = pathlib.Path(tempfile.mkdtemp(prefix="harlonpell-home-"))
+    home = pathlib.Path(tempfile.mkdtemp(prefix="home-", dir=ROOT.parent / (ROOT.name + "-homes")))
     if AS_USER:
         shutil.chown(home, "nobody", "nogroup")
     return home
@@ -120,3 +122,4 @@ try:
                 bash_completes_the_commands_and_options, settings_are_kept_per_user])
 finally:
     shutil.rmtree(ROOT, ignore_errors=True)
+    shutil.rmtree(ROOT.parent / (ROOT.name + "-homes"), ignore_errors=True)
