@@ -39,6 +39,26 @@ std::vector<Pair> StateMap::targets(Pair from, const QString &input) const
     return found;
 }
 
+std::optional<QStringList> StateMap::route(Pair from, Pair to) const
+{
+    // Breadth first over the transitions: each pair is reached first by its shortest way.
+    std::map<Pair, std::pair<Pair, QString>> cameFrom;
+    std::vector<Pair> frontier{from};
+    cameFrom[from] = {from, QString()};
+    for (std::size_t i = 0; i < frontier.size() && !cameFrom.count(to); ++i)
+        for (const Transition &t : transitions)
+            if (t.from == frontier[i] && !cameFrom.count(t.to)) {
+                cameFrom[t.to] = {t.from, t.input};
+                frontier.push_back(t.to);
+            }
+    if (!cameFrom.count(to))
+        return std::nullopt;
+    QStringList inputs;
+    for (Pair p = to; p != from; p = cameFrom[p].first)
+        inputs.prepend(cameFrom[p].second);
+    return inputs;
+}
+
 QByteArray toDot(const StateMap &map)
 {
     QByteArray dot = "digraph \"state map\" {\n"

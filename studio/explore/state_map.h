@@ -64,6 +64,9 @@ struct StateMap {
     bool contains(Pair p) const;
     // Where `input` leads from `from`: every pair seen, in order.
     std::vector<Pair> targets(Pair from, const QString &input) const;
+    // The fewest inputs that lead from `from` to `to` by the transitions seen;
+    // none when no way is known, empty when they are the same pair.
+    std::optional<QStringList> route(Pair from, Pair to) const;
 };
 
 // Graphviz DOT of the map: one node per pair, named by the pair, one edge per

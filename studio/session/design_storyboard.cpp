@@ -39,13 +39,13 @@ void DesignStoryboard::makeNow()
         m_savedExplored = m_saved;
     }
     // Before the first edit, and after undoing back to the file, the saved pictures are the pictures.
-    const StateMap map = *m_current == *m_saved ? m_savedMap : exploreInStoryboardConditions(m_current);
+    m_map = *m_current == *m_saved ? m_savedMap : exploreInStoryboardConditions(m_current);
     m_screens.clear();
-    for (Pair p : map.pairs) {
-        const QImage &picture = map.screens.value(p);
+    for (Pair p : m_map.pairs) {
+        const QImage &picture = m_map.screens.value(p);
         m_screens.push_back({p, picture, m_savedMap.screens.value(p) != picture});
     }
-    m_errors = map.errors;
+    m_errors = m_map.errors;
     emit updated();
 }
 

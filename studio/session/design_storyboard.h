@@ -30,6 +30,8 @@ public:
     void makeNow();
 
     const std::vector<StoryboardScreen> &screens() const { return m_screens; }
+    // Which input leads where, as the last exploring found it: the ways to each screen.
+    const StateMap &map() const { return m_map; }
     int changedCount() const;
     QStringList errors() const { return m_errors; }
 
@@ -38,7 +40,7 @@ signals:
 
 private:
     std::shared_ptr<const Design> m_current, m_saved, m_savedExplored;
-    StateMap m_savedMap;
+    StateMap m_savedMap, m_map;
     std::vector<StoryboardScreen> m_screens;
     QStringList m_errors;
     bool m_asked = false;

@@ -251,6 +251,32 @@ void LiveDevice::switchOn()
         start(m_rig->now(), "Switched on: " + preferencesPath());
 }
 
+QString LiveDevice::walkTo(const StateMap &map, Pair target)
+{
+    // The way is planned again after each input: a key may lead elsewhere here
+    // than where the explorer saw it lead, the device's values being others.
+    constexpr int kMostInputs = 30;
+    for (int i = 0; i < kMostInputs && on() && pair() != target; ++i) {
+        const std::optional<QStringList> route = map.route(pair(), target);
+        if (!route)
+            return QString("no way from %1 to %2 is known").arg(pairName(pair()), pairName(target));
+        const QString input = route->first();
+        const int alarm = input == "Alarm1Timer" ? 1 : input == "Alarm2Timer" ? 2 : 0;
+        if (alarm == 0) {
+            if (const QString why = press(input); !why.isEmpty())
+                return why;
+            continue;
+        }
+        const qint64 ms = m_rig->msUntil(m_rig->alarmTimer(alarm));
+        if (ms < 0 || (!m_rig->alarm(alarm).enabled && !m_rig->alarm(alarm).ringing))
+            return QString("%1 is reached when alarm %2 rings, and alarm %2 is off").arg(pairName(target)).arg(alarm);
+        advance(ms);
+    }
+    if (!on())
+        return "the device is off";
+    return pair() == target ? QString() : QString("the device did not reach %1").arg(pairName(target));
+}
+
 Scenario LiveDevice::sessionScenario(const QString &name) const
 {
     std::optional<std::pair<TState, TDisplay>> end;

@@ -2,6 +2,7 @@
 // its time zone, and every action that moves it, logged and recorded.
 #pragma once
 
+#include "studio/explore/state_map.h"
 #include "studio/rig/device_rig.h"
 #include "studio/session/coverage.h"
 #include "studio/session/event_log.h"
@@ -53,6 +54,11 @@ public:
     bool skipToNextAlarm(qint64 leadMs);
     // After POWER: a fresh window now, on the file as POWER left it.
     void switchOn();
+    // Takes the device from where it stands to `target` by the fewest inputs
+    // `map` knows: keys pressed on their zones, alarms let fall due, each
+    // logged as the designer's own. Returns why it did not get there, or an
+    // empty string.
+    QString walkTo(const StateMap &map, Pair target);
     // The device in `design` from now on (none: the built-in one): a fresh
     // window, with the session played again on it up to now, unlogged, so it
     // stands where it stood. Waits for a running press to end.

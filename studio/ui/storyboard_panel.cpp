@@ -44,6 +44,9 @@ StoryboardPanel::StoryboardPanel(DesignStoryboard &storyboard, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_list);
     connect(&m_storyboard, &DesignStoryboard::updated, this, &StoryboardPanel::refresh);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        emit screenChosen(item->data(Qt::UserRole + 1).toString());
+    });
 }
 
 void StoryboardPanel::showEvent(QShowEvent *event)
@@ -67,6 +70,8 @@ void StoryboardPanel::refresh()
         item->setIcon(QIcon(thumbnail(s)));
         item->setText(s.changed ? pairName(s.pair) + "  (changed)" : pairName(s.pair));
         item->setData(Qt::UserRole, s.changed);
+        item->setData(Qt::UserRole + 1, pairName(s.pair));
+        item->setToolTip(pairName(s.pair) + ": a double-click takes the device there");
         item->setForeground(s.changed ? QBrush(kChanged.darker(130)) : QBrush());
     }
     m_list->setUpdatesEnabled(true);

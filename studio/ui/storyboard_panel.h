@@ -1,5 +1,6 @@
 // The storyboard beside the device: every reachable screen in the design being edited,
-// the ones an edit changed since the design was saved marked.
+// the ones an edit changed since the design was saved marked; a double-click asks for
+// the live device to be taken to a screen.
 #pragma once
 
 #include <QWidget>
@@ -22,6 +23,7 @@ public:
 
 signals:
     void shown();                            // the storyboard is only made while someone can see it
+    void screenChosen(const QString &pair);  // "tsClock-tdClock"
 
 protected:
     void showEvent(QShowEvent *event) override;
