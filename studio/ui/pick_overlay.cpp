@@ -26,8 +26,6 @@ void PickOverlay::setActive(bool on)
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
     cover();
-    if (on)
-        setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -37,11 +35,15 @@ void PickOverlay::setSelected(const QString &element)
     update();
 }
 
+// A new window put in the host takes the keyboard for its key buttons: in pick
+// mode the arrows go on nudging, so the keyboard comes back here.
 void PickOverlay::cover()
 {
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    if (m_active)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PickOverlay::outline(QPainter &painter, const QString &element, const QColor &colour, bool withName)

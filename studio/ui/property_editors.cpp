@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <QToolButton>
 
 namespace studio {
@@ -30,9 +31,23 @@ QIcon swatch(const QColor &colour)
     return QIcon(pixmap);
 }
 
+// A wheel turned to scroll the form past a number would change the design: a
+// number takes the wheel only once the designer has clicked or tabbed into it.
+class FocusedSpinBox : public QSpinBox {
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (hasFocus())
+            QSpinBox::wheelEvent(event);
+        else
+            event->ignore();                 // the form scrolls instead
+    }
+};
+
 QSpinBox *spinBox(int minimum, int maximum)
 {
-    auto *box = new QSpinBox;
+    auto *box = new FocusedSpinBox;
+    box->setFocusPolicy(Qt::StrongFocus);
     box->setRange(minimum, maximum);
     box->setKeyboardTracking(false);
     return box;
