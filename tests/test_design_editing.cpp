@@ -23,6 +23,9 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QStatusBar>
 
 namespace test_design_editing {
 
@@ -194,6 +197,10 @@ private slots:
     void pickModeSelectsAndNudges()
     {
         DesignFixture f("name: plain\n");
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto *properties = f.window->findChild<QDockWidget *>("propertiesDock");
+        QVERIFY(properties->visibleRegion().isEmpty());   // a tab behind the state map
         PickOverlay *overlay = f.editing().overlay();
         f.editing().pickAction()->trigger();
         QVERIFY(overlay->active());
@@ -205,21 +212,104 @@ private slots:
         QTRY_COMPARE(overlay->hovered(), QString("lblHourMinute"));
         QTest::mouseClick(overlay, Qt::LeftButton, {}, centre);
         QCOMPARE(f.editing().properties()->selected(), QString("lblHourMinute"));
+        QVERIFY(!properties->visibleRegion().isEmpty());  // brought to the front
 
-        // Arrow keys move it, and press no key of the remote.
+        // Arrow keys, where the keyboard is, move it for as long as pick mode is
+        // on, and press no key of the remote.
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
         const QPoint before = f.label("lblHourMinute")->pos();
-        QTest::keyClick(overlay, Qt::Key_Right);
-        QTest::keyClick(overlay, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(f.label("lblHourMinute")->pos(), before + QPoint(1, 10));
-        QCOMPARE(f.editor("place_1")->value(), before.x() + 1);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(f.label("lblHourMinute")->pos(), before + QPoint(3, 10));
+        QCOMPARE(f.editor("place_1")->value(), before.x() + 3);
         QCOMPARE(f.pair(), QString("tsClock-tdClock"));
-        QTest::keyClick(overlay, Qt::Key_Right);
         f.document().undoStack().undo();     // the nudges of one element undo together
         QCOMPARE(f.label("lblHourMinute")->pos(), before);
 
         f.editing().pickAction()->trigger();
         f.type({Qt::Key_Up});                // the keyboard is the remote again
         QCOMPARE(f.pair(), QString("tsClockAlarm1-tdAlarm"));
+    }
+
+    // The wheel over the form scrolls it past a number; it changes the number only once it has the keyboard.
+    void theWheelChangesOnlyTheNumberBeingEdited()
+    {
+        DesignFixture f("name: plain\n");
+        f.editing().properties()->select("lblHourMinute");
+        QSpinBox *size = f.editor("font.size");
+        const int was = size->value();
+        const auto wheel = [&] {
+            QWheelEvent up(QPointF(5, 5), size->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(size, &up);
+        };
+        wheel();
+        QCOMPARE(size->value(), was);
+        QCOMPARE(f.document().undoStack().count(), 0);
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->findChild<QDockWidget *>("propertiesDock")->raise();
+        size->setFocus();
+        QTRY_VERIFY(size->hasFocus());
+        wheel();
+        QCOMPARE(size->value(), was + 1);
+    }
+
+    // A double-click on a storyboard picture takes the device to that screen along
+    // its route; a screen only a ringing alarm reaches says why it is not reached.
+    void aStoryboardPictureTakesTheDeviceThere()
+    {
+        DesignFixture f("name: plain\n");
+        f.showStoryboard();
+        QListWidget *list = f.editing().storyboardPanel()->list();
+        const auto choose = [&](const QString &pair) {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole + 1).toString() == pair) {
+                    emit list->itemDoubleClicked(list->item(i));
+                    return true;
+                }
+            return false;
+        };
+        const std::size_t logged = f.device().log().size();
+        QVERIFY(choose("tsClockAlarm2-tdMinute"));
+        QCOMPARE(f.pair(), QString("tsClockAlarm2-tdMinute"));
+        QVERIFY(f.device().log().size() > logged + 3);   // each press logged, as the designer's own
+        QVERIFY(choose("tsWeather-tdWeatherSat"));
+        QCOMPARE(f.pair(), QString("tsWeather-tdWeatherSat"));
+        QVERIFY(choose("tsClockRadioAlarm-tdClockRadio"));
+        QCOMPARE(f.window->statusBar()->currentMessage(),
+                 QString("Not at tsClockRadioAlarm-tdClockRadio: tsClockRadioAlarm-tdClockRadio is reached when "
+                         "alarm 1 rings, and alarm 1 is off"));
+    }
+
+    // Reset layout puts every dock back, shown, docked and stacked as at first, after
+    // the designer closed, floated and moved them about.
+    void resetLayoutPutsEveryDockBack()
+    {
+        DesignFixture f("name: plain\n");
+        const QList<QDockWidget *> docks = f.window->findChildren<QDockWidget *>();
+        const auto arrangement = [&] {
+            QStringList lines;
+            for (QDockWidget *d : docks) {
+                QStringList tabs;
+                for (QDockWidget *other : f.window->tabifiedDockWidgets(d))
+                    tabs << other->objectName();
+                tabs.sort();
+                lines << QString("%1 %2 %3 %4 [%5]").arg(d->objectName()).arg(d->isVisible()).arg(d->isFloating())
+                                 .arg(f.window->dockWidgetArea(d)).arg(tabs.join(' '));
+            }
+            return lines;
+        };
+        const QStringList first = arrangement();
+        QCOMPARE(first.filter(" 1 0 2 []").size(), 1);   // one dock alone on the right, above the tabs
+        docks[0]->close();
+        docks[1]->setFloating(true);
+        f.window->addDockWidget(Qt::LeftDockWidgetArea, docks[2]);
+        QVERIFY(arrangement() != first);
+        f.window->findChild<QAction *>("resetLayoutAction")->trigger();
+        QCOMPARE(arrangement(), first);
     }
 
     void aFileChangedOnDiskReachesTheDevice()

@@ -1,5 +1,6 @@
 // Saving screenshots: named by the pair and the virtual time, never over an earlier one.
 #include "studio/ui/screenshot_bar.h"
+#include "studio/ui/elided_label.h"
 #include "studio/session/live_device.h"
 #include "studio/session/studio_settings.h"
 
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -26,9 +26,8 @@ ScreenshotBar::ScreenshotBar(LiveDevice &device, StudioSettings &settings, QWidg
     m_whole = new QCheckBox("Whole front panel");
     m_whole->setObjectName("wholePanel");
     m_whole->setChecked(settings.screenshotWholePanel());
-    m_result = new QLabel;
-    m_result->setWordWrap(true);
-    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_result = new ElidedLabel;
+    m_result->setObjectName("screenshotResult");
     auto *layout = new QGridLayout(this);
     layout->addWidget(shoot, 0, 0);
     layout->addWidget(m_whole, 0, 1);

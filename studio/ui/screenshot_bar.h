@@ -6,9 +6,10 @@
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 
 namespace studio {
+
+class ElidedLabel;
 
 class LiveDevice;
 class StudioSettings;
@@ -30,7 +31,7 @@ private:
     LiveDevice &m_device;
     StudioSettings &m_settings;
     QCheckBox *m_whole;
-    QLabel *m_result;
+    ElidedLabel *m_result;                   // "Saved PATH": a path never widens the dock
 };
 
 } // namespace studio

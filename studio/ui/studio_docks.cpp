@@ -32,17 +32,43 @@ QDockWidget *StudioDocks::add(const char *name, const QString &title, QWidget *p
 
 void StudioDocks::restore(QDockWidget *top, const QList<QDockWidget *> &tabbed, QSize wanted, int centralWidth)
 {
-    m_window.addDockWidget(Qt::RightDockWidgetArea, top);
-    m_window.addDockWidget(Qt::RightDockWidgetArea, tabbed.first());
-    for (QDockWidget *dock : tabbed.mid(1))
-        m_window.tabifyDockWidget(tabbed.first(), dock);
-    tabbed.first()->raise();
+    m_top = top;
+    m_tabbed = tabbed;
+    m_centralWidth = centralWidth;
+    placeFirst();
     if (!m_window.restoreGeometry(m_settings.windowGeometry())) {
         fitOnScreen(m_window, wanted);
-        const int separator = m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
-        m_window.resizeDocks({top}, {m_window.width() - centralWidth - separator}, Qt::Horizontal);
+        fitDocks();
     }
     m_window.restoreState(m_settings.dockLayout(), kLayoutVersion);
+}
+
+void StudioDocks::placeFirst()
+{
+    for (QDockWidget *dock : m_docks) {      // out of any tab, split or float
+        dock->setFloating(false);
+        m_window.removeDockWidget(dock);
+    }
+    m_window.addDockWidget(Qt::RightDockWidgetArea, m_top);
+    m_window.addDockWidget(Qt::RightDockWidgetArea, m_tabbed.first());
+    for (QDockWidget *dock : m_tabbed.mid(1))
+        m_window.tabifyDockWidget(m_tabbed.first(), dock);
+    for (QDockWidget *dock : m_docks)
+        dock->show();
+    m_tabbed.first()->raise();
+}
+
+void StudioDocks::fitDocks()
+{
+    const int separator = m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
+    m_window.resizeDocks({m_top}, {m_window.width() - m_centralWidth - separator}, Qt::Horizontal);
+}
+
+void StudioDocks::reset()
+{
+    placeFirst();
+    fitDocks();
+    save();
 }
 
 void StudioDocks::save() const

@@ -3,6 +3,7 @@
 // device, and the layout and the window's geometry kept in the studio's settings.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -29,11 +30,22 @@ public:
     // that the device's `centralWidth` leaves.
     void restore(QDockWidget *top, const QList<QDockWidget *> &tabbed, QSize wanted, int centralWidth);
     void save() const;
+    // Every dock back where it was the first time, shown and docked, whatever
+    // the designer did with them since.
+    void reset();
 
 private:
+    // `top` above the tabs of `tabbed`, every dock shown and docked.
+    void placeFirst();
+    // The docks take the width the device leaves in the window.
+    void fitDocks();
+
     QMainWindow &m_window;
     StudioSettings &m_settings;
     QList<QDockWidget *> m_docks;
+    QDockWidget *m_top = nullptr;
+    QList<QDockWidget *> m_tabbed;
+    int m_centralWidth = 0;
 };
 
 } // namespace studio

@@ -16,6 +16,8 @@
 #include "studio/ui/map_panel.h"
 #include "studio/ui/screenshot_bar.h"
 #include "studio/ui/studio_docks.h"
+#include "studio/session/design_storyboard.h"
+#include "studio/ui/pick_overlay.h"
 #include "studio/session/studio_settings.h"
 #include "studio/session/time_keeper.h"
 #include "studio/ui/time_panel.h"
@@ -89,6 +91,15 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     connect(m_design->reviewPanel(), &ReviewPanel::acceptedFolderChanged, this,
             [this](const QString &folder) { m_settings->setAcceptedStoryboard(folder); });
     buildMenu();
+
+    // A picked element's properties come to the front; a screen of the storyboard
+    // chosen with a double-click is where the device goes, by its route.
+    connect(m_design->overlay(), &PickOverlay::selected, properties, &QDockWidget::raise);
+    connect(m_design->storyboardPanel(), &StoryboardPanel::screenChosen, this, [this](const QString &name) {
+        const std::optional<Pair> target = pairFromName(name);
+        const QString why = target ? m_device->walkTo(m_design->storyboard().map(), *target) : QString();
+        say(why.isEmpty() ? "The device is at " + name : QString("Not at %1: %2").arg(name, why));
+    });
 
     connect(m_device.get(), &LiveDevice::changed, this, &StudioWindow::refresh);
     connect(m_design.get(), &DesignEditing::titleChanged, this, [this] {
@@ -168,6 +179,8 @@ void StudioWindow::buildMenu()
     QMenu *view = menuBar()->addMenu("&View");
     for (QDockWidget *dock : m_docks->docks())
         view->addAction(dock->toggleViewAction());
+    QAction *reset = view->addAction("&Reset layout", this, [this] { m_docks->reset(); });
+    reset->setObjectName("resetLayoutAction");
     view->addSeparator();
     view->addActions(m_mapPanel->zoomActions());
 }
