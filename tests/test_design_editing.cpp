@@ -18,7 +18,9 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSpinBox>
@@ -310,6 +312,27 @@ private slots:
         QVERIFY(arrangement() != first);
         f.window->findChild<QAction *>("resetLayoutAction")->trigger();
         QCOMPARE(arrangement(), first);
+    }
+
+    // A status line as long as a deep path in any label of any dock leaves every dock
+    // as narrow as it could be before: the device beside the docks keeps its room.
+    void noDockGrowsWithItsText()
+    {
+        DesignFixture f("name: plain\n");
+        const QString path = "/home/designer/" + QString("a-long-folder-name/").repeated(40) + "design.yaml";
+        for (QDockWidget *dock : f.window->findChildren<QDockWidget *>()) {
+            const int narrowest = dock->minimumSizeHint().width();
+            for (QLabel *label : dock->findChildren<QLabel *>())
+                label->setText("Cannot read " + path + ": no such file");
+            QCoreApplication::processEvents();   // the layouts take the new texts
+            QVERIFY2(dock->minimumSizeHint().width() <= narrowest, qPrintable(dock->objectName()));
+        }
+        auto *message = f.window->findChild<QLabel *>("timeMessage");   // the whole line on hover
+        f.window->findChild<QDockWidget *>("timeDock")->raise();
+        QTRY_VERIFY(message->isVisible());
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), message->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(message, &hover);
+        QTRY_COMPARE(QToolTip::text(), message->text());
     }
 
     void aFileChangedOnDiskReachesTheDevice()

@@ -4,14 +4,53 @@
 #include "studio/session/studio_settings.h"
 
 #include <QDockWidget>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <QStyle>
+#include <QToolTip>
 
 namespace studio {
 
 namespace {
 // Raised when the docks change, so that an older saved layout is not applied to them.
 constexpr int kLayoutVersion = 1;
+
+// Whether a word of a wrapped label, or a line of another, is wider than the label.
+bool cut(const QLabel &label)
+{
+    const QRegularExpression breaks(label.wordWrap() ? "\\s+" : "\n");
+    for (const QString &piece : label.text().split(breaks))
+        if (label.fontMetrics().horizontalAdvance(piece) > label.contentsRect().width())
+            return true;
+    return false;
+}
+
+// A label of a dock asks for no width of its own: a long status line or path is cut
+// at the dock's edge, never widening the dock against the device, and a label
+// narrower than its text shows the whole text as its tooltip.
+class WholeTextTips : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (event->type() != QEvent::ToolTip || !label || !label->toolTip().isEmpty() ||
+            !cut(*label))
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), label->text(), label);
+        return true;
+    }
+};
+
+void keepNarrow(QWidget *panel, QObject *tips)
+{
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
+        label->setMinimumWidth(1);
+        label->installEventFilter(tips);
+    }
+}
 }
 
 StudioDocks::StudioDocks(QMainWindow &window, StudioSettings &settings) : m_window(window), m_settings(settings)
@@ -19,6 +58,7 @@ StudioDocks::StudioDocks(QMainWindow &window, StudioSettings &settings) : m_wind
     m_window.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
                             QMainWindow::AllowTabbedDocks);
     m_window.setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::North);
+    m_tips = new WholeTextTips(&m_window);
 }
 
 QDockWidget *StudioDocks::add(const char *name, const QString &title, QWidget *panel)
@@ -26,6 +66,7 @@ QDockWidget *StudioDocks::add(const char *name, const QString &title, QWidget *p
     auto *dock = new QDockWidget(title, &m_window);
     dock->setObjectName(name);
     dock->setWidget(panel);
+    keepNarrow(panel, m_tips);
     m_docks << dock;
     return dock;
 }

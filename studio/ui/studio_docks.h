@@ -10,6 +10,7 @@
 
 class QDockWidget;
 class QMainWindow;
+class QObject;
 class QWidget;
 
 namespace studio {
@@ -43,6 +44,7 @@ private:
     QMainWindow &m_window;
     StudioSettings &m_settings;
     QList<QDockWidget *> m_docks;
+    QObject *m_tips = nullptr;               // the whole text of a label cut at its dock's edge
     QDockWidget *m_top = nullptr;
     QList<QDockWidget *> m_tabbed;
     int m_centralWidth = 0;
