@@ -127,12 +127,14 @@ void contrast(const Screen &s, Findings &out)
             const double needed = largeText(t.font) ? 3.0 : 4.5;
             if (ratio >= needed || (worst && needed - ratio <= worst->severity))
                 continue;
+            // The figure an accepted line bounds is the ratio as the line shows it.
+            const QString shown = QString::number(ratio, 'f', 2);
             worst = ScreenFinding{"contrast", v.name, "too little contrast",
                                   QString("\"%1\" in %2 on %3 is %4 : 1, below %5 : 1 for %6 text")
-                                      .arg(t.text, describe(t.colour), describe(t.background))
-                                      .arg(ratio, 0, 'f', 2).arg(needed, 0, 'f', 1)
+                                      .arg(t.text, describe(t.colour), describe(t.background), shown)
+                                      .arg(needed, 0, 'f', 1)
                                       .arg(largeText(t.font) ? "large" : "small"),
-                                  needed - ratio, std::round(ratio * 100) / 100};
+                                  needed - ratio, shown.toDouble()};
         }
         if (worst)
             out.push_back(*worst);
