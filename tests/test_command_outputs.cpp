@@ -127,6 +127,9 @@ private slots:
             "run: cannot write /dev/null: not a regular file");
         row("design export --out a folder", {"design", "export", "--out", "LOCKED"}, "design: cannot write LOCKED: is a directory");
         row("lint --out", {"lint", "--locales", "fr_FR", "--out", "LOCKED/lint"}, "lint: cannot write into LOCKED/lint" + denied);
+        // An accepted file (here an empty one) that --update would replace, in a folder the user may not write.
+        row("lint --update", {"lint", "--locales", "fr_FR", "--accepted", "LOCKED_STORYBOARD/transitions.md", "--update"},
+            "lint: cannot write LOCKED_STORYBOARD/transitions.md" + denied);
     }
 
     void anOutputItCannotWriteIsRefusedBeforeAnyWork()

@@ -1,9 +1,11 @@
 // The screen lint: each rule finds its fixture's fault and not the built-in design's, the intended
-// overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once.
+// overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once,
+// characters no font draws are found, accepted lines bound their findings and take new figures.
 #include "test_main.h"
 #include "platform/fonts.h"
 #include "studio/design/design_yaml.h"
 #include "studio/lint/accepted.h"
+#include "studio/lint/accepted_update.h"
 #include "studio/lint/lint.h"
 
 #include <QFontMetrics>
@@ -243,6 +245,160 @@ private slots:
         QVERIFY(!isAccepted(moved, accepted));
     }
 
+    // The device's fonts are its own embedded Liberation Sans: Latin and Cyrillic, no Japanese.
+    void charactersNoFontDrawsAreFound_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("characters");   // none: no glyph finding on any screen
+        QTest::newRow("Japanese dates") << QByteArray() << "ja_JP" << "tsClock-tdClock" << "lblDate"
+                                        << QStringList{"年", "月", "日", "曜"};
+        // A script the font cannot shape is laid out in glyphs other than the missing one, and still shows boxes.
+        QTest::newRow("Hindi dates, every weekday ending in वार") << QByteArray() << "hi_IN" << "tsClock-tdClock"
+                                                                 << "lblDate" << QStringList{"व", "ा", "र"};
+        QTest::newRow("a design's text in Japanese") << QByteArray("texts:\n  Weather: \"天気\"\n") << "en_GB"
+                                                     << "tsWeather-tdWeather" << "Label1" << QStringList{"天", "気"};
+        QTest::newRow("Polish") << QByteArray() << "pl_PL" << QString() << QString() << QStringList();
+        QTest::newRow("Russian") << QByteArray() << "ru_RU" << QString() << QString() << QStringList();
+    }
+
+    void charactersNoFontDrawsAreFound()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QString, locale);
+        QFETCH(QString, screen);
+        QFETCH(QString, element);
+        QFETCH(QStringList, characters);
+        const LintResult result = linted(yaml.isEmpty() ? nullptr : designOf(yaml), {locale});
+        QStringList glyphs;
+        const Finding *found = nullptr;
+        for (const Finding &f : result.findings)
+            if (f.rule == "glyph") {
+                glyphs << f.line();
+                if (f.screen == screen && f.element == element)
+                    found = &f;
+            }
+        if (characters.isEmpty()) {
+            QVERIFY2(glyphs.isEmpty(), qPrintable(glyphs.join('\n')));
+            return;
+        }
+        QVERIFY2(found, qPrintable(glyphs.join('\n')));
+        QCOMPARE(found->kind, QString("characters no font draws"));
+        // The characters, each once, then the texts that hold them.
+        const QStringList named = found->what.section(": ", 1).section(" in \"", 0, 0).split(' ');
+        for (const QString &c : characters)
+            QVERIFY2(named.count(c) == 1, qPrintable(found->line()));
+        QVERIFY2(found->what.contains(" in \"") && found->what.contains(characters.first()), qPrintable(found->line()));
+        // No digit, comma, Latin letter or blank of the text among them.
+        for (const QString &c : named)
+            QVERIFY2(c.size() == 1 && c.at(0).script() != QChar::Script_Latin && c.at(0).script() != QChar::Script_Common,
+                     qPrintable(found->line()));
+    }
+
+    // Each case: an accepted line, a finding of its kind at a figure, how the finding stands.
+    void acceptedFiguresBoundTheirFindings_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<QString>("passed");      // empty: accepted; "new": of no line
+        const QByteArray date = "contrast * lblDate * too little contrast >=1.83  # design feedback\n";
+        QTest::newRow("a ratio at the figure") << date << "contrast" << "too little contrast" << 1.83 << "";
+        QTest::newRow("a ratio above it") << date << "contrast" << "too little contrast" << 2.5 << "";
+        QTest::newRow("a ratio below it") << date << "contrast" << "too little contrast" << 1.01
+                                          << "accepted down to 1.83 : 1";
+        QTest::newRow("a line without a figure, as before figures")
+            << QByteArray("contrast * lblDate * too little contrast  # design feedback\n") << "contrast"
+            << "too little contrast" << 1.01 << "";
+        const QByteArray past = "clipped * lblDate * beyond pnBottomLine: 30 pixels past the right edge <=30px  # long\n";
+        QTest::newRow("pixels at the figure, after the finding's words") << past << "clipped" << "beyond pnBottomLine"
+                                                                         << 30.0 << "";
+        QTest::newRow("a pixel more") << past << "clipped" << "beyond pnBottomLine" << 31.0
+                                      << "accepted up to 30 pixels";
+        QTest::newRow("another kind") << past << "clipped" << "cut by its own size" << 1.0 << "new";
+        QTest::newRow("an overlap's area") << QByteArray("overlap * lblTimeLeft/lblDate * <=900px\n") << "overlap"
+                                           << "lblTimeLeft lies over lblDate" << 901.0 << "accepted up to 900 pixels";
+        // Two lines of the kind: the looser one accepts; past both, the nearer figure is named.
+        const QByteArray two = "contrast tsClock-tdClock lblDate en_US >=3.00\ncontrast * lblDate * >=1.83\n"
+                               "contrast * lblDate fr_FR >=1.50\n";
+        QTest::newRow("accepted by the looser line") << two << "contrast" << "too little contrast" << 2.0 << "";
+        QTest::newRow("past both lines") << two << "contrast" << "too little contrast" << 1.2
+                                         << "accepted down to 1.83 : 1";
+    }
+
+    void acceptedFiguresBoundTheirFindings()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, rule);
+        QFETCH(QString, kind);
+        QFETCH(double, figure);
+        QFETCH(QString, passed);
+        const std::vector<AcceptedFinding> accepted = parseAccepted(lines, "accepted.txt");
+        const Finding f{rule, "tsClock-tdClock", rule == "overlap" ? "lblTimeLeft/lblDate" : "lblDate", "en_US",
+                        kind, {}, kind + ": ...", 0, figure};
+        const Judgement j = judge(f, accepted);
+        QCOMPARE(j.standing, passed.isEmpty() ? Standing::Accepted : passed == "new" ? Standing::New : Standing::Worse);
+        QCOMPARE(isAccepted(f, accepted), passed.isEmpty());
+        if (j.standing == Standing::Worse) {
+            QCOMPARE(j.passed, passed);
+            QCOMPARE(j.ending(), ", " + passed);
+        } else {
+            QCOMPARE(j.ending(), QString());
+        }
+    }
+
+    // Only the figures change, each to the worst of its line's findings; every other byte stays.
+    void anUpdateRewritesOnlyTheFigures()
+    {
+        const QByteArray before =
+            "# Accepted here.\n"
+            "\n"
+            "contrast * lblDate * too little contrast >=3.20  # the date: kept as written, # and all\n"
+            "contrast\t*  lblHourMinute * too little contrast\t # old line, tabs kept\r\n"
+            "clipped * lblDate * beyond pnBottomLine  # no reason changes\n"
+            "clipped * rgAlarmDays * <=16px\n"
+            "overlap * lblSD/lblAlarm2 * <=5px  # matches nothing now\n"
+            "empty * Label1 *  # a rule without figures\n"
+            "   # an indented comment >=1.00\n";
+        const QByteArray after =
+            "# Accepted here.\n"
+            "\n"
+            "contrast * lblDate * too little contrast >=1.01  # the date: kept as written, # and all\n"
+            "contrast\t*  lblHourMinute * too little contrast >=1.83\t # old line, tabs kept\r\n"
+            "clipped * lblDate * beyond pnBottomLine <=72px  # no reason changes\n"
+            "clipped * rgAlarmDays * <=16px\n"
+            "overlap * lblSD/lblAlarm2 * <=5px  # matches nothing now\n"
+            "empty * Label1 *  # a rule without figures\n"
+            "   # an indented comment >=1.00\n";
+        const auto finding = [](const QString &rule, const QString &element, const QString &locale, const QString &kind,
+                                double figure) {
+            return Finding{rule, "tsClock-tdClock", element, locale, kind, {}, kind, 1, figure};
+        };
+        const std::vector<Finding> findings = {
+            finding("contrast", "lblDate", "en_US", "too little contrast", 2.26),
+            finding("contrast", "lblDate", "de_DE", "too little contrast", 1.01),
+            finding("contrast", "lblHourMinute", "en_US", "too little contrast", 1.83),
+            finding("clipped", "lblDate", "es_ES", "beyond pnBottomLine", 40),
+            finding("clipped", "lblDate", "pt_BR", "beyond pnBottomLine", 72),
+            finding("clipped", "rgAlarmDays", "en_US", "beyond pnAlarm", 16),
+            finding("empty", "Label1", "en_US", "shows only blanks", 0),
+        };
+        const AcceptedUpdate update = updateAccepted(before, "accepted.txt", findings);
+        QCOMPARE(update.text, after);
+        QCOMPARE(update.changes, QStringList({"accepted.txt:3: >=1.01, was >=3.20",
+                                              "accepted.txt:4: >=1.83, was any figure",
+                                              "accepted.txt:5: <=72px, was any figure"}));
+        QCOMPARE(update.unmatched, QList<int>{7});
+        // Today's figures accept today's findings, and the update is its own fixed point.
+        for (const Finding &f : findings)
+            QVERIFY2(isAccepted(f, parseAccepted(after, "accepted.txt")), qPrintable(f.element + " " + f.locale));
+        QCOMPARE(updateAccepted(after, "accepted.txt", findings).text, after);
+        QVERIFY(updateAccepted(after, "accepted.txt", findings).changes.isEmpty());
+    }
+
     void aBadAcceptedLineNamesItsPlace_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -251,6 +407,12 @@ private slots:
                                       << "accepted.txt:2: there is no rule 'clipt'";
         QTest::newRow("too few words") << QByteArray("clipped lblDate fr_FR # short\n")
                                        << "accepted.txt:1: an accepted finding begins with its rule, screen, element and locale";
+        QTest::newRow("a figure on a rule without") << QByteArray("\nempty * Label1 * shows no text <=1px\n")
+                                                    << "accepted.txt:2: empty findings have no figure";
+        QTest::newRow("a ratio as a most") << QByteArray("contrast * lblDate * too little contrast <=1.83\n")
+                                           << "accepted.txt:1: a contrast figure is the lowest ratio accepted, as >=1.83";
+        QTest::newRow("pixels without their unit") << QByteArray("clipped * lblDate * beyond pnBottomLine <=30\n")
+                                                   << "accepted.txt:1: a clipped figure is the most pixels accepted, as <=3px";
     }
 
     void aBadAcceptedLineNamesItsPlace()

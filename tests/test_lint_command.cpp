@@ -1,10 +1,12 @@
 // `lint` as a designer runs it, each a fresh process: finding lines, the report, the accepted file
-// in the output's own form, the user's locale by default, and exit status 2 for bad usage.
+// in the output's own form, the project's accepted figures against a date no one can read, --update,
+// the user's locale by default, and exit status 2 for bad usage.
 #include "test_main.h"
 #include "studio_command.h"
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace test_lint_command {
@@ -24,6 +26,20 @@ Result studio(const QStringList &args, const QString &language = "fr_FR.UTF-8")
     env.insert("LC_ALL", language);
     const StudioResult r = runStudio(args, env);
     return {r.status, QString::fromUtf8(r.output).split('\n', Qt::SkipEmptyParts), r.errors};
+}
+
+// The lowest contrast ratio of `element`'s finding lines: "... is 1.83 : 1, below ...".
+QString lowestRatio(const QStringList &lines, const QString &element)
+{
+    static const QRegularExpression ratio(" is (\\d+\\.\\d\\d) : 1, ");
+    QString lowest;
+    for (const QString &line : lines) {
+        const QString r = ratio.match(line).captured(1);
+        if (line.startsWith("contrast ") && line.section(' ', 2, 2) == element && !r.isEmpty()
+            && (lowest.isEmpty() || r.toDouble() < lowest.toDouble()))
+            lowest = r;
+    }
+    return lowest;
 }
 
 } // namespace
@@ -46,7 +62,7 @@ private slots:
 
         const QStringList rows = QString::fromUtf8(fileContents(dir.filePath("report/findings.tsv"))).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), r.lines.size() + 1);
-        QCOMPARE(rows.first(), QString("rule\tscreen\telement\tlocale\tcondition\twhat\taccepted"));
+        QCOMPARE(rows.first(), QString("rule\tscreen\telement\tlocale\tcondition\twhat\taccepted\treason"));
         const QByteArray html = fileContents(dir.filePath("report/lint.html"));
         QVERIFY(html.contains("<code>lblPreset</code>"));
         // The worst case's picture, the preset line of the radio area (376, 48 on the screen) boxed in red.
@@ -70,6 +86,69 @@ private slots:
         QVERIFY2(r.errors.contains(" 0 not accepted"), qPrintable(r.errors));
     }
 
+    // The date in #6e6e6e on a #6d6d6d bottom line (1.01 : 1) passes no more for a contrast accepted at its
+    // figure; the built-in design still passes, and a file of lines without figures still accepts all.
+    void theProjectsFiguresFailADateNoOneCanRead()
+    {
+        QTemporaryDir dir;
+        const QString design = dir.filePath("grey-date.yaml");
+        writeFile(design, "elements:\n  lblDate: {font: {colour: \"#6e6e6e\"}}\n  pnBottomLine: {background: \"#6d6d6d\"}\n");
+        const QString accepted = HP_LINT_DIR "/accepted.txt";
+        Result r = studio({"lint", "--design", design, "--locales", "en_US", "--accepted", accepted});
+        QVERIFY2(r.status == 1, qPrintable(r.errors));
+        static const QRegularExpression worse("^contrast \\S+ lblDate en_US \\S+ too little contrast: .* is 1\\.01 : 1, "
+                                              ".*, accepted down to \\d+\\.\\d\\d : 1$");
+        QVERIFY2(!r.lines.filter(worse).isEmpty(), qPrintable(r.lines.join('\n')));
+        QVERIFY2(r.errors.contains(" worse than their accepted figure)"), qPrintable(r.errors));
+
+        r = studio({"lint", "--locales", "en_US", "--accepted", accepted});
+        QVERIFY2(r.status == 0, qPrintable(r.errors));
+
+        // The same lines without their figures, as the file was before them, accept the unreadable date.
+        const QString old = dir.filePath("old-accepted.txt");
+        const QString withoutFigures =
+            QString::fromUtf8(fileContents(accepted)).replace(QRegularExpression(" (>=|<=)[0-9.]+(px)?(?=  #)"), "");
+        for (const QString &line : withoutFigures.split('\n'))
+            QVERIFY2(line.startsWith('#') || !line.contains(QRegularExpression("[<>]=")), qPrintable(line));
+        writeFile(old, withoutFigures.toUtf8());
+        r = studio({"lint", "--design", design, "--locales", "en_US", "--accepted", old});
+        QVERIFY2(r.status == 0, qPrintable(r.errors));
+    }
+
+    // --update gives the matched lines the run's worst figures and keeps every other byte; what no line
+    // matches stays new, with status 1; a second update changes nothing.
+    void anUpdateTakesTheRunsFiguresAndStaysACheck()
+    {
+        QTemporaryDir dir;
+        const QString accepted = dir.filePath("accepted.txt");
+        const QByteArray before = "# Kept as written.\n"
+                                  "contrast * lblDate * too little contrast >=9.00  # a figure too strict\n"
+                                  "\n"
+                                  "contrast * lblHourMinute *  # a line from before figures\n"
+                                  "overlap * lblSD/lblAlarm2 *  # matches nothing\n";
+        writeFile(accepted, before);
+        Result r = studio({"lint", "--locales", "en_US", "--accepted", accepted, "--update"});
+        QVERIFY2(r.status == 1, qPrintable(r.errors));
+        const QString date = lowestRatio(r.lines, "lblDate"), time = lowestRatio(r.lines, "lblHourMinute");
+        QVERIFY2(!date.isEmpty() && !time.isEmpty(), qPrintable(r.lines.join('\n')));
+        const QByteArray after = QByteArray(before)
+                                     .replace(">=9.00", ">=" + date.toUtf8())
+                                     .replace("lblHourMinute *  #", "lblHourMinute * >=" + time.toUtf8() + "  #");
+        QCOMPARE(fileContents(accepted), after);
+        for (const QString &said : {accepted + ":2: >=" + date + ", was >=9.00", accepted + ":4: >=" + time + ", was any figure",
+                                    accepted + ":5: matches no finding",
+                                    QString("add each finding no line matches to ") + accepted})
+            QVERIFY2(r.errors.contains(said), qPrintable(said + " not in\n" + r.errors));
+        // Judged by the file as written: the date is accepted at its new figure, the day list is not.
+        QVERIFY(r.lines.filter(" accepted down to ").isEmpty());
+        QVERIFY2(!r.lines.filter(QRegularExpression("^clipped \\S+ rgAlarmDays ")).isEmpty(), qPrintable(r.lines.join('\n')));
+
+        r = studio({"lint", "--locales", "en_US", "--accepted", accepted, "--update"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(fileContents(accepted), after);
+        QVERIFY2(!r.errors.contains(", was "), qPrintable(r.errors));
+    }
+
     void theUsersLocaleIsTheDefault()
     {
         const Result r = studio({"lint"}, "de_DE.UTF-8");
@@ -90,6 +169,11 @@ private slots:
         QTest::newRow("no accepted file") << QStringList{"lint", "--accepted", "/nonexistent/accepted.txt"}
                                           << "/nonexistent/accepted.txt: cannot be read";
         QTest::newRow("a file named") << QStringList{"lint", "design.yaml"} << "lint takes no files";
+        QTest::newRow("update without a file") << QStringList{"lint", "--update"}
+                                               << "lint: --update rewrites the file of --accepted; give one";
+        QTest::newRow("update of a shard") << QStringList{"lint", "--accepted", HP_LINT_DIR "/accepted.txt", "--update",
+                                                          "--shard", "1/2"}
+                                           << "lint: --update takes the figures of the whole run, not of a shard";
     }
 
     void badUsageIsExitStatusTwo()

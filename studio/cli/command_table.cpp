@@ -14,8 +14,8 @@ const std::vector<CommandRow> Commands = {
     {"review", "ACCEPTED_DIR NEW_DIR", "review a new storyboard; exit 1 when anything is not accepted"},
     {"accept", "ACCEPTED_DIR NEW_DIR [SCREEN...]", "accept screens of a new storyboard (none named: all of it)"},
     {"design", "export", "write the built-in design, the start of a design file"},
-    {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast and empty "
-                 "texts; exit 1 when a finding is not accepted"},
+    {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
+                 "texts and characters no font draws; exit 1 when a finding is not accepted"},
 };
 
 const std::vector<OptionRow> Options = {
@@ -50,7 +50,9 @@ const std::vector<OptionRow> Options = {
 
     {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
     {"lint", "locales", "all|LIST", "all, or locales such as fr_FR,de_DE (default: the user's)"},
-    {"lint", "accepted", "FILE", "the findings accepted, one a line"},
+    {"lint", "accepted", "FILE", "the findings accepted, one a line, each with the figure it was accepted at"},
+    {"lint", "update", "", "rewrite the figures of FILE's lines to this run's worst; a finding no line "
+                           "matches stays not accepted"},
     {"lint", "out", "DIR", "write lint.html and findings.tsv into DIR"},
     {"lint", "shard", "K/N", "the K-th of N equal parts of the visits"},
     {"lint", "quiet", "", "no progress on a terminal"},

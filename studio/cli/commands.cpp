@@ -72,7 +72,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         return 2;
     }
     return lintCommand({*design, line.isSet("locales") ? std::optional(line.value("locales")) : std::nullopt,
-                        line.value("accepted"), line.value("out"), line.value("shard"), line.isSet("quiet")});
+                        line.value("accepted"), line.isSet("update"), line.value("out"), line.value("shard"),
+                        line.isSet("quiet")});
 }
 
 } // namespace studio

@@ -4,10 +4,12 @@
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
 #include "studio/cli/writable.h"
+#include "studio/lint/accepted_update.h"
 #include "studio/lint/lint_report.h"
 #include "studio/scenario/shard.h"
 
 #include <QDir>
+#include <QSaveFile>
 
 namespace studio {
 
@@ -23,6 +25,26 @@ void countUnshapedScripts(QtMsgType type, const QMessageLogContext &context, con
         ++g_unshapedScripts;
     else
         g_previousHandler(type, context, message);
+}
+
+// Gives the accepted file the run's figures and says what changed; false where it cannot be written.
+bool updateFile(const QString &path, const QByteArray &text, const LintResult &result,
+                std::vector<AcceptedFinding> &accepted)
+{
+    const AcceptedUpdate update = updateAccepted(text, path, result.findings);
+    for (const QString &change : update.changes)
+        err() << "lint: " << change << Qt::endl;
+    for (int line : update.unmatched)
+        err() << "lint: " << path << ":" << line << ": matches no finding; its figure is kept" << Qt::endl;
+    if (update.text != text) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(update.text) != update.text.size() || !file.commit()) {
+            err() << "lint: cannot write " << path << ": " << file.errorString() << Qt::endl;
+            return false;
+        }
+    }
+    accepted = parseAccepted(update.text, path);
+    return true;
 }
 
 } // namespace
@@ -47,16 +69,27 @@ int lintCommand(const LintArguments &args)
         options.shard = shard->part;
         options.shards = shard->parts;
     }
+    if (args.update && args.accepted.isEmpty()) {
+        err() << "lint: --update rewrites the file of --accepted; give one" << Qt::endl;
+        return 2;
+    }
+    if (args.update && options.shards > 1) {
+        err() << "lint: --update takes the figures of the whole run, not of a shard" << Qt::endl;
+        return 2;
+    }
+    QByteArray acceptedText;
     std::vector<AcceptedFinding> accepted;
     if (!args.accepted.isEmpty()) {
         try {
-            accepted = readAccepted(args.accepted);
+            acceptedText = readAcceptedFile(args.accepted);
+            accepted = parseAccepted(acceptedText, args.accepted);
         } catch (const AcceptedError &e) {
             err() << e.what() << Qt::endl;
             return 2;
         }
     }
-    if (!args.out.isEmpty() && !canWriteFolder("lint", args.out))
+    if ((!args.out.isEmpty() && !canWriteFolder("lint", args.out))
+        || (args.update && !canWriteFile("lint", args.accepted)))
         return 2;
 
     g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
@@ -79,19 +112,31 @@ int lintCommand(const LintArguments &args)
     if (g_unshapedScripts)
         err() << "lint: some scripts have no font installed here that shapes them (" << g_unshapedScripts
             << " warnings); their texts are measured in a fallback font" << Qt::endl;
-    int unaccepted = 0;
+    if (args.update) {
+        if (interrupted || !result.skipped.isEmpty())
+            err() << "lint: " << args.accepted << " is not updated: the run is not whole" << Qt::endl;
+        else if (!updateFile(args.accepted, acceptedText, result, accepted))
+            return 2;
+    }
+    int unaccepted = 0, worse = 0;
     for (const Finding &f : result.findings) {
-        out() << f.line() << '\n';
-        unaccepted += isAccepted(f, accepted) ? 0 : 1;
+        const Judgement judgement = judge(f, accepted);
+        out() << f.line() << judgement.ending() << '\n';
+        unaccepted += judgement.standing == Standing::Accepted ? 0 : 1;
+        worse += judgement.standing == Standing::Worse ? 1 : 0;
     }
     out().flush();
     err() << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade
           << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
           << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
           << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted"
+          << (worse ? QString(" (%1 worse than their accepted figure)").arg(worse) : QString())
           << (interrupted ? QString("; interrupted, %1 visits not made").arg(result.visits.size() - result.visitsMade)
                           : QString())
           << Qt::endl;
+    if (args.update && unaccepted)
+        err() << "lint: --update gives figures only to the lines that match; add each finding no line matches to "
+              << args.accepted << " with its reason, or mend the design" << Qt::endl;
     if (!args.out.isEmpty()) {
         const QString problem = writeLintReport(result, accepted, linter, args.out);
         if (!problem.isEmpty()) {

@@ -13,6 +13,7 @@ struct LintArguments {
     std::shared_ptr<const Design> design;    // none: the built-in one
     std::optional<QString> locales;          // "all" or names with commas; none: the user's
     QString accepted;                        // a file of accepted findings, or empty
+    bool update = false;                     // rewrite `accepted` with this run's figures
     QString out;                             // where lint.html and findings.tsv go, or empty
     QString shard;                           // "K/N", or empty for the whole run
     bool quiet = false;                      // no progress on a terminal
@@ -21,7 +22,11 @@ struct LintArguments {
 // Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad
 // usage, a report that cannot be written (its folder is checked before the sweep)
 // or a visit that could not be made (a time zone unknown here), 130 when Ctrl+C
-// ended it: the findings and the report are those of the visits made.
+// ended it: the findings and the report are those of the visits made. With
+// `update`, a whole run (no shard, nothing skipped or interrupted) first gives
+// each accepted line that a finding matches the worst figure of its findings,
+// and then judges by the file so written: a finding no line matches is still
+// not accepted.
 int lintCommand(const LintArguments &args);
 
 } // namespace studio

@@ -71,7 +71,7 @@ std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
         const QString screen = pairName({d.rig.state(), d.rig.display()});
         for (const ScreenFinding &f : checkScreen(d.rig.elementViews(), *d.design))
             out.push_back({f.rule, screen, f.element, locale, f.kind, visit.condition,
-                           findingWords(f.kind, f.detail), f.severity});
+                           findingWords(f.kind, f.detail), f.severity, f.figure});
         if (screens)
             ++*screens;
     }

@@ -19,6 +19,7 @@ struct Finding {
     Condition condition;                     // the worst case of the five above
     QString what;                            // the kind, then how much after a colon
     double severity = 0;
+    double figure = 0;                       // what an accepted line bounds (ScreenFinding::figure)
 
     // rule screen element locale condition what, separated by blanks.
     QString line() const;

@@ -5,10 +5,11 @@
 
 namespace studio {
 
-// Writes findings.tsv (one finding a row, with whether it is accepted) and
-// lint.html (the findings grouped by rule and element, each group with a
-// picture of its worst case, drawn by `linter`) into `folder`. Returns what
-// could not be written, or an empty string.
+// Writes findings.tsv (one finding a row, with whether it is accepted and
+// why) and lint.html (the findings grouped by rule and element, each group
+// with a picture of its worst case, drawn by `linter`; the groups and rows of
+// new and worse findings first, each accepted one with its reason) into
+// `folder`. Returns what could not be written, or an empty string.
 QString writeLintReport(const LintResult &result, const std::vector<AcceptedFinding> &accepted, Linter &linter,
                         const QString &folder);
 

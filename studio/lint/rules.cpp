@@ -1,6 +1,7 @@
-// clipped, overlap, contrast, empty: each rule reads the elements' boxes, laid-out texts and colours.
+// clipped, overlap, contrast, empty, glyph: each rule reads the elements' boxes, laid-out texts and colours.
 #include "studio/lint/rules.h"
 #include "platform/colors.h"
+#include "studio/lint/glyphs.h"
 
 #include <QHash>
 #include <cmath>
@@ -53,7 +54,7 @@ void clipped(const Screen &s, Findings &out)
                 out.push_back({"clipped", v.name, "cut by its own size",
                                QString("\"%1\" reaches %2 of its %3 x %4 box")
                                    .arg(t.text, cut.join(", ")).arg(t.box.width()).arg(t.box.height()),
-                               double(worst)});
+                               double(worst), double(worst)});
         }
         if (v.content.painted.isEmpty())
             continue;
@@ -61,7 +62,7 @@ void clipped(const Screen &s, Findings &out)
         const QStringList past = edgesPassed(v.content.painted.boundingRect(), v.parentBox, worst);
         if (!past.isEmpty())
             out.push_back({"clipped", v.name, "beyond " + (v.parent.isEmpty() ? QString("the screen") : v.parent),
-                           past.join(", "), double(worst)});
+                           past.join(", "), double(worst), double(worst)});
     }
 }
 
@@ -103,7 +104,7 @@ void overlap(const Screen &s, Findings &out)
             out.push_back({"overlap", u.name + "/" + l.name, QString("%1 lies over %2").arg(u.name, l.name),
                            QString("%1 pixels, within %2 x %3 at %4, %5")
                                .arg(area).arg(b.width()).arg(b.height()).arg(b.x()).arg(b.y()),
-                           double(area)});
+                           double(area), double(area)});
         }
     }
 }
@@ -126,12 +127,14 @@ void contrast(const Screen &s, Findings &out)
             const double needed = largeText(t.font) ? 3.0 : 4.5;
             if (ratio >= needed || (worst && needed - ratio <= worst->severity))
                 continue;
+            // The figure an accepted line bounds is the ratio as the line shows it.
+            const QString shown = QString::number(ratio, 'f', 2);
             worst = ScreenFinding{"contrast", v.name, "too little contrast",
                                   QString("\"%1\" in %2 on %3 is %4 : 1, below %5 : 1 for %6 text")
-                                      .arg(t.text, describe(t.colour), describe(t.background))
-                                      .arg(ratio, 0, 'f', 2).arg(needed, 0, 'f', 1)
+                                      .arg(t.text, describe(t.colour), describe(t.background), shown)
+                                      .arg(needed, 0, 'f', 1)
                                       .arg(largeText(t.font) ? "large" : "small"),
-                                  needed - ratio};
+                                  needed - ratio, shown.toDouble()};
         }
         if (worst)
             out.push_back(*worst);
@@ -157,6 +160,29 @@ void empty(const Screen &s, Findings &out)
     }
 }
 
+// The characters of its texts that the fonts here lack, with the texts that hold them.
+void glyph(const Screen &s, Findings &out)
+{
+    for (const ElementView &v : s.views) {
+        QString lacking;
+        QStringList texts;
+        for (const platform::LaidOutText &t : v.content.texts) {
+            const QString missing = undrawnCharacters(t.text, t.font);
+            if (!missing.isEmpty()) {
+                lacking += missing;
+                texts << "\"" + t.text + "\"";
+            }
+        }
+        QStringList characters;
+        for (const char32_t c : lacking.toUcs4())
+            if (const QString character = QString::fromUcs4(&c, 1); !characters.contains(character))
+                characters << character;
+        if (!characters.isEmpty())
+            out.push_back({"glyph", v.name, "characters no font draws",
+                           characters.join(' ') + " in " + texts.join(", "), double(characters.size())});
+    }
+}
+
 const struct {
     const char *name;
     void (*check)(const Screen &, Findings &);
@@ -165,6 +191,7 @@ const struct {
     {"overlap", overlap},
     {"contrast", contrast},
     {"empty", empty},
+    {"glyph", glyph},
 };
 
 double luminance(const QColor &c)

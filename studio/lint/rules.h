@@ -9,11 +9,14 @@
 namespace studio {
 
 struct ScreenFinding {
-    QString rule;                            // clipped, overlap, contrast or empty
+    QString rule;                            // clipped, overlap, contrast, empty or glyph
     QString element;                         // for an overlap, upper/lower
     QString kind;                            // what is wrong, in words that stay the same from case to case
     QString detail;                          // how much: the pixels, the ratio, the text
     double severity = 0;                     // larger is worse: pixels, an area, a ratio's shortfall
+    // What an accepted line bounds: the ratio (to two places) for contrast,
+    // the pixels for clipped and overlap.
+    double figure = 0;
 };
 
 // The rules, in the order they are reported.

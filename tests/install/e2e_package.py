@@ -62,7 +62,7 @@ def the_manual_pages_document_every_command():
                     "accept ACCEPTED_DIR NEW_DIR", "design export", "lint"):
         assert command in page, command
     for option in ("--workspace", "--design", "--out", "--start", "--timezone", "--preferences", "--locales",
-                   "--accepted", "--shard", "--help", "--version", "EXIT STATUS"):
+                   "--accepted", "--update", "--shard", "--help", "--version", "EXIT STATUS"):
         assert option in page, option
     device = subprocess.run(["man", "-l", str(man / "harlonpell.1.gz")], capture_output=True, text=True).stdout
     assert "$XDG_CONFIG_HOME/harlonpell/harlonpell.Ini" in device, device
