@@ -335,7 +335,7 @@ private slots:
         const struct {
             const char *cause;
             int screens;
-        } groups[] = {{"lblDate: colour clPurple -> clTeal", 5}, {"Label1: colour clBlack -> clRed", 2}};
+        } groups[] = {{"lblDate: colour clPurple -> clTeal", 5}, {"Label1: colour clWindowText -> clRed", 2}};
         for (int i = 0; i < 2; ++i) {
             QTreeWidgetItem *group = tree->topLevelItem(i);
             QCOMPARE(group->text(0), QString(groups[i].cause));

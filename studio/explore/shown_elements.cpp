@@ -14,7 +14,12 @@ QString fontWords(const QFont &font)
     return QString("%1 px%2").arg(font.pixelSize()).arg(font.bold() ? " bold" : "");
 }
 
-QString nameOf(const QColor &colour) { return platform::colourName(platform::Colour(colour)); }
+// A colour painted now, by the name the design gives it where it is the design's (clWindowText
+// rather than the clBlack it paints here), else by its own name.
+QString nameOf(const QColor &painted, const platform::Colour &designed)
+{
+    return platform::colourName(designed.isValid() && designed.rgb() == painted ? designed : platform::Colour(painted));
+}
 
 // How far `ink` passes the nearest edge of `shown`: the whole of it when none of it is in view.
 int overhang(const QRect &ink, const QRect &shown)
@@ -25,7 +30,7 @@ int overhang(const QRect &ink, const QRect &shown)
                      ink.bottom() - shown.bottom(), 0});
 }
 
-void describeTexts(const ElementView &view, ShownElement &e)
+void describeTexts(const ElementView &view, const ElementLook &look, ShownElement &e)
 {
     const std::vector<platform::LaidOutText> &texts = view.content.texts;
     if (texts.empty())
@@ -38,10 +43,10 @@ void describeTexts(const ElementView &view, ShownElement &e)
     }
     e.caption = captions.join('\n');
     e.font = fontWords(texts.front().font);
-    e.colour = nameOf(texts.front().colour);
+    e.colour = nameOf(texts.front().colour, look.fontColour);
     // A background of its own fills its whole box; without one it paints only its text.
     if (view.content.painted == QRegion(view.box))
-        e.background = nameOf(texts.front().background);
+        e.background = nameOf(texts.front().background, look.background);
 }
 
 } // namespace
@@ -66,7 +71,7 @@ std::vector<ShownElement> shownElements(const DeviceRig &rig)
         switch (look ? look->kind : ElementKind::Image) {
         case ElementKind::Label:
         case ElementKind::RadioGroup:
-            describeTexts(view, e);
+            describeTexts(view, *look, e);
             break;
         case ElementKind::Panel:
         case ElementKind::Shape:

@@ -14,9 +14,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 STUDIO = sys.argv[1]
-# Three causes: the clock page's date and the weather page's title in new colours (the satellite
-# picture hides the title, so the second covers two screens), and the sleep timer's text in French,
-# too wide for its panel, on one screen.
+# Three causes: the clock page's date in a new colour; the same and the sleep timer's text in
+# French, too wide for its panel, on the one screen that shows both; and the weather page's title
+# in a new colour (the satellite picture hides it, so it changes two screens).
 DESIGN = ("elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n"
           "texts:\n  \"Time left: %1'\": \"Temps restant : %1'\"\n")
 
@@ -40,7 +40,7 @@ def main():
         try:
             driver.get((work / "review" / "review.html").as_uri())
             verdict = driver.find_element(By.ID, "verdict").text
-            assert verdict == "Not accepted: 8 screens changed in 3 groups.", verdict
+            assert verdict == "Not accepted: 7 screens changed in 3 groups.", verdict
 
             # Every picture of the page loads from beside it.
             images = driver.find_elements(By.TAG_NAME, "img")
@@ -48,23 +48,25 @@ def main():
                 "return arguments[0].naturalWidth", i) == 0]
             assert not broken, broken
 
-            # The group list: one group shown, then the other, then all.
+            # The group list, each group by what changed and its screens counted: one group shown,
+            # then another, then all.
             links = driver.find_elements(By.CSS_SELECTOR, "#groups a")
             texts = [link.text for link in links]
-            assert texts[:2] == ["lblDate: colour clPurple -> clTeal", "Label1: colour clBlack -> clRed"], texts
-            assert re.fullmatch(r"lblTimeLeft: text \"Time left: 60'\" -> \"Temps restant : 60'\", now cut by \d+ px",
-                                texts[2]), texts
+            date = "lblDate: colour clPurple -> clTeal"
+            assert texts[0] == date and texts[2] == "Label1: colour clWindowText -> clRed", texts
+            assert re.fullmatch(date + r"; lblTimeLeft: text \"Time left: 60'\" -> \"Temps restant : 60'\", "
+                                r"now cut by \d+ px", texts[1]), texts
             entries = [item.text for item in driver.find_elements(By.CSS_SELECTOR, "#groups > li")]
-            assert [entry.rsplit(": ", 1)[1] for entry in entries] == ["5 screens", "2 screens", "1 screen"], entries
+            assert [entry.rsplit(": ", 1)[1] for entry in entries] == ["4 screens", "1 screen", "2 screens"], entries
             titles = [h.text for h in driver.find_elements(By.CSS_SELECTOR, ".group h2")]
             assert titles == texts, titles
             groups = driver.find_elements(By.CSS_SELECTOR, ".group")
-            links[1].click()
-            assert [g.is_displayed() for g in groups] == [False, True, False]
-            assert len(groups[1].find_elements(By.CSS_SELECTOR, ".screen")) == 2   # the satellite picture covers it
+            links[2].click()
+            assert [g.is_displayed() for g in groups] == [False, False, True]
+            assert len(groups[2].find_elements(By.CSS_SELECTOR, ".screen")) == 2
             links[0].click()
             assert [g.is_displayed() for g in groups] == [True, False, False]
-            assert len(groups[0].find_elements(By.CSS_SELECTOR, ".screen")) == 5
+            assert len(groups[0].find_elements(By.CSS_SELECTOR, ".screen")) == 4
             driver.find_element(By.XPATH, "//button[text()='All groups']").click()
             assert all(g.is_displayed() for g in groups)
 
