@@ -142,6 +142,10 @@ private slots:
                                     << "tsClock-tdClock" << "pnBottomLine: background clGrayText -> clNavy";
         QTest::newRow("hidden") << QByteArray("elements:\n  lblSD: {visible: false}\n") << "tsClock-tdClock"
                                 << "lblSD: hidden";
+        QTest::newRow("shown") << QByteArray("elements:\n  lblSnoozeAlarm1: {visible: true}\n") << "tsClock-tdClock"
+                               << "lblSnoozeAlarm1: shown";
+        QTest::newRow("a panel shown with what lies in it")
+            << QByteArray("elements:\n  pnRightInfos: {visible: true}\n") << "tsClock-tdClock" << "pnRightInfos: shown";
         QTest::newRow("a panel moved with what lies in it")
             << QByteArray("elements:\n  pnRightInfos: {place: [366, 48]}\n") << "tsClockRadio-tdClockRadio"
             << "pnRightInfos: moved 10 px left";
