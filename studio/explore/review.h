@@ -27,8 +27,8 @@ struct ScreenChange {
     QImage before, after;
     std::vector<ChangedRegion> regions;
     QStringList elements;                    // every element with a changed pixel, in stacking order
-    // What changed, by element: each changed element, or the element it lies in where that
-    // one's change (a move, a new background) is what changed its pixels.
+    // What changed, by element: each changed element; for one whose rows are alike, the panel
+    // around it or the element under it whose change (a move, a new background) changed its pixels.
     std::vector<ElementChange> changes;
     QString cause;                           // the same for every screen of its group: "lblSecond: moved 40 px right"
 };
