@@ -20,6 +20,7 @@
 #include <QDockWidget>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolTip>
 #include <QListWidget>
 #include <QSaveFile>
@@ -83,6 +84,27 @@ struct DesignFixture : StudioFixture {
         return names;
     }
 };
+
+// The average of a picture's pixels, transparent ones as black.
+QColor meanColour(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 sums[3] = {0, 0, 0};
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            sums[0] += qRed(p);
+            sums[1] += qGreen(p);
+            sums[2] += qBlue(p);
+        }
+    const qint64 n = std::max<qint64>(1, qint64(rgb.width()) * rgb.height());
+    return QColor(int(sums[0] / n), int(sums[1] / n), int(sums[2] / n));
+}
+
+bool alike(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 && std::abs(a.blue() - b.blue()) <= 4;
+}
 
 } // namespace
 
@@ -370,7 +392,7 @@ private slots:
         QTreeWidget *tree = panel->tree();
         QCOMPARE(tree->topLevelItemCount(), 1);
         QTreeWidgetItem *group = tree->topLevelItem(0);
-        QCOMPARE(group->text(0), QString("lblDate"));
+        QCOMPARE(group->text(0), QString("lblDate: font 29 px bold -> 24 px bold"));
         QCOMPARE(group->childCount(), ClockScreens.size());
 
         // One screen accepted: its picture is the new one now, and the rest of the group waits.
@@ -398,6 +420,71 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), second);
+    }
+
+    // The dock in view: Accept waits for a review; each group counts its screens, each screen shows
+    // its accepted and new pictures, every name is whole in its tooltip, and the long summary after
+    // a review neither widens the dock nor squeezes the device.
+    void theReviewDockShowsPicturesAndCountsAndKeepsItsWidth()
+    {
+        DesignFixture f("elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n");
+        QTemporaryDir accepted;
+        QCOMPARE(writeStoryboard(exploreInStoryboardConditions(nullptr), accepted.path()), QString());
+        auto *dock = f.window->findChild<QDockWidget *>("reviewDock");
+        dock->show();
+        dock->raise();
+        ReviewPanel *panel = f.editing().reviewPanel();
+        QTRY_VERIFY(panel->isVisible());
+        auto *accept = panel->findChild<QPushButton *>("acceptSelected");
+        auto *reject = panel->findChild<QPushButton *>("rejectSelected");
+        QVERIFY(!accept->isEnabled() && !reject->isEnabled());
+        const int dockWidth = dock->width(), deviceWidth = f.window->centralWidget()->width();
+
+        panel->setAcceptedFolder(accepted.path());
+        panel->reviewNow();
+        QVERIFY(accept->isEnabled() && reject->isEnabled());
+        QTreeWidget *tree = panel->tree();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        const struct {
+            const char *cause;
+            int screens;
+        } groups[] = {{"lblDate: colour clPurple -> clTeal", 5}, {"Label1: colour clWindowText -> clRed", 2}};
+        for (int i = 0; i < 2; ++i) {
+            QTreeWidgetItem *group = tree->topLevelItem(i);
+            QCOMPARE(group->text(0), QString(groups[i].cause));
+            QCOMPARE(group->toolTip(0), QString(groups[i].cause));
+            QCOMPARE(group->text(1), QString::number(groups[i].screens));
+            QCOMPARE(group->childCount(), groups[i].screens);
+            for (int j = 0; j < group->childCount(); ++j) {
+                QTreeWidgetItem *screen = group->child(j);
+                QVERIFY(screen->text(1).isEmpty());
+                QVERIFY(screen->toolTip(0).startsWith(screen->text(0) + ": accepted on the left, new on the right"));
+                // Two pictures side by side, the accepted and the new, each its screen made small.
+                const QImage both = screen->icon(0).pixmap(tree->iconSize()).toImage();
+                QCOMPARE(both.size(), tree->iconSize());
+                const QImage left = both.copy(0, 0, 96, 66), right = both.copy(100, 0, 96, 66);
+                QVERIFY(left != right);
+                const QString name = screen->text(0);
+                QVERIFY(alike(meanColour(left), meanColour(QImage(accepted.filePath(name + ".png")))));
+                QVERIFY(alike(meanColour(right), meanColour(QImage(f.editing().review().newFolder() + "/" + name + ".png"))));
+            }
+        }
+
+        // The summary names the new storyboard's folder: far longer than the dock is wide.
+        QLabel *summary = panel->summary();
+        QVERIFY(panel->summaryText().contains(f.editing().review().newFolder()));
+        QCOMPARE(summary->toolTip(), panel->summaryText());
+        QApplication::processEvents();
+        QVERIFY(summary->fontMetrics().horizontalAdvance(panel->summaryText()) > summary->width());
+        QCOMPARE(dock->width(), dockWidth);
+        QCOMPARE(f.window->centralWidget()->width(), deviceWidth);
+        QVERIFY(panel->minimumSizeHint().width() <= dockWidth);
+
+        // Nothing left to accept: the buttons wait for the next review.
+        tree->setCurrentItem(nullptr);
+        panel->acceptSelected();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(!accept->isEnabled() && !reject->isEnabled());
     }
 
     void aDesignWithAnErrorDoesNotOpen()

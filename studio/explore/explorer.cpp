@@ -3,6 +3,7 @@
 #include "studio/explore/explorer.h"
 #include "model/key_availability.h"
 #include "studio/explore/reproductions.h"
+#include "studio/explore/shown_elements.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -64,7 +65,7 @@ StateMap explore(const ExploreStart &start)
                 map.scenarios.insert(node.pair, reproduction(start, node.pair, route));
             map.pairs.push_back(node.pair);
             map.screens[node.pair] = rig.screen();
-            map.elements[node.pair] = rig.screenElements();
+            map.elements[node.pair] = shownElements(rig);
             map.routes[node.pair] = path;
             if (!keyAvailability(node.pair.state, node.pair.display))
                 map.errors << QString("%1 was reached (by %2), but the device's model says it cannot be entered")

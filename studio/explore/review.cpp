@@ -1,10 +1,13 @@
 // Changed pixels gathered into regions on a coarse grid; each changed pixel belongs to the topmost
-// element in view there; a screen's cause is its elements with the colour change most of their pixels show.
+// element in view there; a screen's cause is what the storyboards' tables say changed in those elements.
 #include "studio/explore/review.h"
+#include "studio/explore/element_changes.h"
 #include "studio/explore/storyboard.h"
 #include "studio/explore/storyboard_tables.h"
 
 #include <QFileInfo>
+#include <QRegion>
+#include <QSet>
 #include <deque>
 #include <map>
 #include <set>
@@ -17,7 +20,7 @@ constexpr int kCell = 4;                     // changes closer than this are one
 constexpr int kJoin = 16;                    // and regions under the same elements closer than this
 
 // The topmost element in view at a point, or an empty string.
-QString ownerAt(const std::vector<ScreenElement> &elements, QPoint p)
+QString ownerAt(const std::vector<ShownElement> &elements, QPoint p)
 {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (it->rect.contains(p))
@@ -25,16 +28,16 @@ QString ownerAt(const std::vector<ScreenElement> &elements, QPoint p)
     return {};
 }
 
-bool covers(const std::vector<ScreenElement> &elements, const QString &name, QPoint p)
+bool covers(const std::vector<ShownElement> &elements, const QString &name, QPoint p)
 {
     return std::any_of(elements.begin(), elements.end(),
-                       [&](const ScreenElement &e) { return e.name == name && e.rect.contains(p); });
+                       [&](const ShownElement &e) { return e.name == name && e.rect.contains(p); });
 }
 
 // What a changed pixel is put down to: its topmost element, the same before and
 // after; else the element that came or went there (one moved, resized or hidden),
 // not the one beneath that lay there all along.
-QStringList causesAt(const std::vector<ScreenElement> &before, const std::vector<ScreenElement> &after, QPoint p)
+QStringList causesAt(const std::vector<ShownElement> &before, const std::vector<ShownElement> &after, QPoint p)
 {
     const QString was = ownerAt(before, p), is = ownerAt(after, p);
     if (was == is)
@@ -51,21 +54,88 @@ QStringList causesAt(const std::vector<ScreenElement> &before, const std::vector
 }
 
 // Elements in the order they are stacked, as the new screen (or else the old one) lists them.
-QStringList inStackingOrder(const std::set<QString> &names, const std::vector<ScreenElement> &after,
-                            const std::vector<ScreenElement> &before)
+QStringList inStackingOrder(const std::set<QString> &names, const std::vector<ShownElement> &after,
+                            const std::vector<ShownElement> &before)
 {
     QStringList ordered;
     for (const auto *list : {&after, &before})
-        for (const ScreenElement &e : *list)
+        for (const ShownElement &e : *list)
             if (names.count(e.name) && !ordered.contains(e.name))
                 ordered << e.name;
     return ordered;
 }
 
-ScreenChange compareScreen(const QString &screen, const QImage &before, const QImage &after,
-                           const std::vector<ScreenElement> &oldElements, const std::vector<ScreenElement> &newElements)
+const ShownElement *rowOf(const std::vector<ShownElement> &elements, const QString &name)
 {
-    ScreenChange c{screen, before, after, {}, {}, {}};
+    const auto it = std::find_if(elements.begin(), elements.end(), [&](const ShownElement &e) { return e.name == name; });
+    return it == elements.end() ? nullptr : &*it;
+}
+
+// Each element with changed pixels put down to what its rows say changed in it. One whose rows
+// are alike, or that came or went with the element it lies in, is put down to the nearest
+// element around it that changed (a panel moved, or given a new background); else one whose rows
+// are alike to the changed elements whose boxes meet its own (one moved under its transparent
+// corners); else to the colour change most of its pixels show.
+std::vector<ElementChange> explainChanges(const QStringList &elements, const std::vector<ShownElement> &before,
+                                          const std::vector<ShownElement> &after,
+                                          const std::function<QString(const QString &)> &pixels)
+{
+    const auto changesOf = [&](const QString &name) { return elementChanges(rowOf(before, name), rowOf(after, name)); };
+    const auto parentOf = [&](const QString &name) {
+        const ShownElement *row = rowOf(after, name) ? rowOf(after, name) : rowOf(before, name);
+        return row ? row->parent : QString();
+    };
+    const auto boxesOf = [&](const QString &name) {
+        QRegion boxes;
+        for (const ShownElement *row : {rowOf(before, name), rowOf(after, name)})
+            if (row)
+                boxes += row->rect;
+        return boxes;
+    };
+    std::vector<ElementChange> explained;
+    const auto add = [&](const ElementChange &change) {
+        if (std::none_of(explained.begin(), explained.end(),
+                         [&](const ElementChange &e) { return e.element == change.element; }))
+            explained.push_back(change);
+    };
+    for (const QString &name : elements) {
+        ElementChange change{name, changesOf(name)};
+        const bool cameOrWent = change.changes == QStringList{"shown"} || change.changes == QStringList{"hidden"};
+        if (change.changes.isEmpty() || cameOrWent) {
+            QSet<QString> seen{name};
+            for (QString around = parentOf(name); !around.isEmpty() && !seen.contains(around);
+                 around = parentOf(around)) {
+                seen.insert(around);
+                const QStringList aroundChanges = changesOf(around);
+                if (aroundChanges.isEmpty())
+                    continue;
+                if (change.changes.isEmpty() || aroundChanges == change.changes)
+                    change = {around, aroundChanges};
+                break;
+            }
+        }
+        if (!change.changes.isEmpty()) {
+            add(change);
+            continue;
+        }
+        std::vector<ElementChange> neighbours;
+        for (const auto *list : {&after, &before})
+            for (const ShownElement &e : *list)
+                if (e.name != name && boxesOf(name).intersects(boxesOf(e.name)))
+                    if (const QStringList changes = changesOf(e.name); !changes.isEmpty())
+                        neighbours.push_back({e.name, changes});
+        if (neighbours.empty())
+            neighbours.push_back({name, {pixels(name)}});
+        for (const ElementChange &e : neighbours)
+            add(e);
+    }
+    return explained;
+}
+
+ScreenChange compareScreen(const QString &screen, const QImage &before, const QImage &after,
+                           const std::vector<ShownElement> &oldElements, const std::vector<ShownElement> &newElements)
+{
+    ScreenChange c{screen, before, after, {}, {}, {}, {}};
     const int w = std::max(before.width(), after.width()), h = std::max(before.height(), after.height());
     const int cols = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
     std::vector<QRect> cells(std::size_t(cols * rows));     // the changed pixels' bounds in each cell
@@ -105,7 +175,7 @@ ScreenChange compareScreen(const QString &screen, const QImage &before, const QI
         }
         std::set<QString> under;
         for (const auto *list : {&newElements, &oldElements})
-            for (const ScreenElement &e : *list)
+            for (const ShownElement &e : *list)
                 if (e.rect.intersects(bounds) && changes.count(e.name))
                     under.insert(e.name);
         c.regions.push_back({bounds, inStackingOrder(under, newElements, oldElements)});
@@ -126,13 +196,16 @@ ScreenChange compareScreen(const QString &screen, const QImage &before, const QI
     for (const auto &[name, counts] : changes)
         all.insert(name);
     c.elements = inStackingOrder(all, newElements, oldElements);
-    QStringList cause;
-    for (const QString &name : c.elements) {
+    const auto mostPixels = [&](const QString &name) {
         const auto &counts = changes.at(name);
         const auto most = std::max_element(counts.begin(), counts.end(),
                                            [](const auto &x, const auto &y) { return x.second < y.second; });
-        cause << QString("%1: %2 -> %3").arg(name, QColor(most->first.first).name(), QColor(most->first.second).name());
-    }
+        return QString("pixels %1 -> %2").arg(QColor(most->first.first).name(), QColor(most->first.second).name());
+    };
+    c.changes = explainChanges(c.elements, oldElements, newElements, mostPixels);
+    QStringList cause;
+    for (const ElementChange &e : c.changes)
+        cause << e.element + ": " + e.changes.join(", ");
     c.cause = c.elements.isEmpty() ? QString("outside every element") : cause.join("; ");
     return c;
 }
@@ -147,6 +220,11 @@ QStringList destinations(const std::vector<Transition> &transitions, const QStri
 }
 
 } // namespace
+
+QString counted(qsizetype count, const QString &noun)
+{
+    return QString("%1 %2%3").arg(count).arg(noun, count == 1 ? "" : "s");
+}
 
 Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
                          const std::function<void(int done, int total, const QString &screen)> &progress)
@@ -186,8 +264,12 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
     for (const ScreenChange &c : r.changed) {
         const auto [it, isNew] = groupOf.emplace(c.cause, r.groups.size());
         if (isNew)
-            r.groups.push_back({c.cause, c.elements, {}});
-        r.groups[it->second].screens << c.screen;
+            r.groups.push_back({c.cause, {}, {}});
+        ChangeGroup &group = r.groups[it->second];
+        group.screens << c.screen;
+        for (const ElementChange &e : c.changes)
+            if (!group.elements.contains(e.element))
+                group.elements << e.element;
     }
 
     std::set<std::pair<QString, QString>> keys;   // (from, input) in either table

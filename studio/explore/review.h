@@ -16,18 +16,27 @@ struct ChangedRegion {
     QStringList elements;                    // those whose pixels changed inside it, in stacking order
 };
 
+// One element's change in words, each kind apart: {"lblSecond", {"moved 40 px right"}}.
+struct ElementChange {
+    QString element;
+    QStringList changes;
+};
+
 struct ScreenChange {
     QString screen;                          // "tsClock-tdClock"
     QImage before, after;
     std::vector<ChangedRegion> regions;
     QStringList elements;                    // every element with a changed pixel, in stacking order
-    QString cause;                           // the same for every screen of its group
+    // What changed, by element: each changed element; for one whose rows are alike, the panel
+    // around it or the element under it whose change (a move, a new background) changed its pixels.
+    std::vector<ElementChange> changes;
+    QString cause;                           // the same for every screen of its group: "lblSecond: moved 40 px right"
 };
 
 // Screens whose differences come from the same elements changed the same way.
 struct ChangeGroup {
-    QString cause;                           // per element, the change most of its pixels show
-    QStringList elements;
+    QString cause;                           // the screens' cause
+    QStringList elements;                    // the elements it names
     QStringList screens;
 };
 
@@ -51,6 +60,9 @@ struct Review {
         return error.isEmpty() && changed.empty() && missing.isEmpty() && removed.isEmpty() && transitions.empty();
     }
 };
+
+// "1 screen", "3 screens": a count with its noun.
+QString counted(qsizetype count, const QString &noun);
 
 Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
                          const std::function<void(int done, int total, const QString &screen)> &progress = {});

@@ -54,14 +54,14 @@ bool save(const QString &path, const QByteArray &bytes)
 QString screenCard(const ScreenChange &c, const QString &accept)
 {
     const QString old = "screens/" + c.screen + "-accepted.png", now = "screens/" + c.screen + "-new.png";
-    QStringList regions;
+    QString regions;
     for (const ChangedRegion &r : c.regions)
-        regions << QString("%1,%2 %3x%4: %5")
+        regions += QString("<li>%1,%2 %3x%4: %5</li>")
                        .arg(r.rect.x())
                        .arg(r.rect.y())
                        .arg(r.rect.width())
                        .arg(r.rect.height())
-                       .arg(r.elements.isEmpty() ? QString("no element") : r.elements.join(", "));
+                       .arg(escaped(r.elements.isEmpty() ? QString("no element") : r.elements.join(", ")));
     return QString("<div class=\"screen\" id=\"%1\"><h3>%1</h3>\n"
                    "<div class=\"pair\"><img src=\"%2\" alt=\"accepted\" width=\"481\" height=\"329\">"
                    "<img src=\"%3\" alt=\"new\" width=\"481\" height=\"329\"><br>accepted, new</div>\n"
@@ -72,10 +72,10 @@ QString screenCard(const ScreenChange &c, const QString &accept)
                    "<p><button class=\"blink-toggle\" onclick=\"blink(this)\">Blink</button></p>\n"
                    "<div class=\"blink\"><img src=\"%3\" data-old=\"%2\" data-new=\"%3\" alt=\"new\"></div>\n"
                    "<p>Difference, changed regions boxed:</p><img class=\"difference\" src=\"screens/%1-difference.png\" "
-                   "alt=\"difference\">\n<ul class=\"regions\"><li>%4</li></ul>\n"
+                   "alt=\"difference\">\n<ul class=\"regions\">%4</ul>\n"
                    "<p>Reproduce: <code>harlonpell-studio run %1.yaml</code> (beside this page, with the new "
                    "storyboard's --design)<br>Accept: <code>%5 %1</code></p></div>\n")
-        .arg(c.screen, old, now, escaped(regions.join("</li><li>")), escaped(accept));
+        .arg(c.screen, old, now, regions, escaped(accept));
 }
 
 QString list(const QString &title, const QStringList &items, const QString &why)
@@ -89,6 +89,26 @@ QString list(const QString &title, const QStringList &items, const QString &why)
 }
 
 } // namespace
+
+QString verdict(const Review &r)
+{
+    const struct {
+        qsizetype count;
+        const char *noun, *what;
+    } parts[] = {
+        {qsizetype(r.changed.size()), "screen", " changed"},
+        {r.missing.size(), "screen", " without an accepted picture"},
+        {r.removed.size(), "screen", " no longer reached"},
+        {qsizetype(r.transitions.size()), "transition", " changed"},
+    };
+    QStringList said;
+    for (const auto &part : parts)
+        if (part.count)
+            said << counted(part.count, part.noun) + part.what;
+    if (!r.changed.empty())
+        said[0] += " in " + counted(qsizetype(r.groups.size()), "group");
+    return said.join(", ");
+}
 
 QImage differencePicture(const ScreenChange &c)
 {
@@ -137,13 +157,7 @@ QString writeReview(const Review &r, const QString &outDir, const QString &accep
     else if (r.clean())
         html += "<p class=\"ok\" id=\"verdict\">Everything is accepted: no screen or transition differs.</p>\n";
     else
-        html += QString("<p class=\"error\" id=\"verdict\">Not accepted: %1 screens changed in %2 groups, %3 without "
-                        "an accepted picture, %4 no longer reached, %5 transitions changed.</p>\n")
-                    .arg(r.changed.size())
-                    .arg(r.groups.size())
-                    .arg(r.missing.size())
-                    .arg(r.removed.size())
-                    .arg(r.transitions.size());
+        html += "<p class=\"error\" id=\"verdict\">Not accepted: " + escaped(verdict(r)) + ".</p>\n";
     html += list("Screens without an accepted picture", r.missing,
                  "The new storyboard reaches them; nothing has been accepted for them. This never passes.");
     html += list("Screens no longer reached", r.removed, "The accepted storyboard has them; the new one does not.");
@@ -160,18 +174,17 @@ QString writeReview(const Review &r, const QString &outDir, const QString &accep
         html += "<h2>Changed screens, by cause</h2><p><button onclick=\"showGroup(-1)\">All groups</button></p>"
                 "<ol id=\"groups\">\n";
         for (std::size_t i = 0; i < r.groups.size(); ++i)
-            html += QString("<li><a href=\"#group-%1\" onclick=\"showGroup(%1)\">%2</a>: %3 screens</li>\n")
+            html += QString("<li><a href=\"#group-%1\" onclick=\"showGroup(%1)\">%2</a>: %3</li>\n")
                         .arg(i)
-                        .arg(escaped(r.groups[i].elements.join(", ")))
-                        .arg(r.groups[i].screens.size());
+                        .arg(escaped(r.groups[i].cause), counted(r.groups[i].screens.size(), "screen"));
         html += "</ol>\n";
     }
     for (std::size_t i = 0; i < r.groups.size(); ++i) {
         const ChangeGroup &g = r.groups[i];
-        html += QString("<div class=\"group\" id=\"group-%1\" data-index=\"%1\"><h2>%2</h2><p>Cause: %3</p>"
-                        "<p>Accept the group: <code>%4 %5</code></p>\n")
+        html += QString("<div class=\"group\" id=\"group-%1\" data-index=\"%1\"><h2>%2</h2>"
+                        "<p>%3. Accept the group: <code>%4 %5</code></p>\n")
                     .arg(i)
-                    .arg(escaped(g.elements.join(", ")), escaped(g.cause), escaped(accept), g.screens.join(' '));
+                    .arg(escaped(g.cause), counted(g.screens.size(), "screen"), escaped(accept), g.screens.join(' '));
         for (const ScreenChange &c : r.changed) {
             if (!g.screens.contains(c.screen))
                 continue;

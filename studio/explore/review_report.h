@@ -13,6 +13,9 @@ namespace studio {
 // Returns what could not be written, or an empty string.
 QString writeReview(const Review &review, const QString &outDir, const QString &accept);
 
+// What is not accepted, counted: "7 screens changed in 2 groups, 1 transition changed"; empty when nothing.
+QString verdict(const Review &review);
+
 // The difference picture: the new screen faded, changed pixels red, each
 // region boxed and labelled with the elements under it.
 QImage differencePicture(const ScreenChange &change);

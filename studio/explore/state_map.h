@@ -52,12 +52,27 @@ struct Transition {
     }
 };
 
+// An element in view on a screen as the storyboard keeps it: where it lies and what it shows, so
+// that a review can say what changed in it.
+struct ShownElement {
+    QString name;
+    QRect rect;                              // on the screen, cut to it
+    QString parent;                          // the element it lies in; empty for a page
+    QRect place;                             // its place and size in its parent, uncut
+    bool fitsText = false;                   // sized to its text: its size follows its text and font
+    QString caption;                         // a label's text; a radio group's items, one a line
+    QString font;                            // "24 px bold"; empty for an element without text
+    QString colour, background;              // by name ("clTeal", "#102030"); empty: none of its own
+    int cut = 0;                             // pixels of its text past what it and its parents leave in view
+    bool described = true;                   // false when read from a table of places and sizes only
+};
+
 struct StateMap {
     std::vector<Pair> pairs;                 // in the order they were first reached
     std::vector<Transition> transitions;     // sorted; a pair may lead to several pairs on one input
     QMap<Pair, QImage> screens;              // the simulated screen when each pair was first reached
     QMap<Pair, QStringList> routes;          // the inputs that first reached each pair from the start, fewest first
-    QMap<Pair, std::vector<ScreenElement>> elements;   // the elements in view on each screen
+    QMap<Pair, std::vector<ShownElement>> elements;    // the elements in view on each screen, in stacking order
     QMap<Pair, Scenario> scenarios;          // when asked for: reaching each screen from the start
     QStringList errors;                      // pairs reached that the device's model says cannot be entered
 

@@ -10,8 +10,9 @@ namespace studio {
 bool writeStoryboardTables(const StateMap &map, const QString &folder);
 // The screens whose pictures a storyboard folder holds, by name ("tsClock-tdClock"), sorted.
 QStringList storyboardScreens(const QString &folder);
-// What those files say; empty for a folder without them.
-QMap<Pair, std::vector<ScreenElement>> readScreenElements(const QString &folder);
+// What those files say; empty for a folder without them. A table of an older storyboard gives
+// places and sizes on the screen only: its elements are not `described`.
+QMap<Pair, std::vector<ShownElement>> readScreenElements(const QString &folder);
 QMap<Pair, QStringList> readRoutes(const QString &folder);
 
 } // namespace studio

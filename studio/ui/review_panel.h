@@ -1,5 +1,5 @@
-// The review dock: the accepted storyboard to review against, the changed screens by cause,
-// and Accept and Reject for the group or the screen selected.
+// The review dock: the accepted storyboard to review against, the changed screens by cause with
+// their accepted and new pictures, and Accept and Reject for the group or the screen selected.
 #pragma once
 
 #include <QWidget>
@@ -8,7 +8,9 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 struct Design;
 
 namespace studio {
@@ -28,6 +30,8 @@ public:
     void rejectSelected();
     QTreeWidget *tree() const { return m_tree; }
     QLabel *summary() const { return m_summary; }
+    // The whole summary; the label shows as much of it as its width allows.
+    QString summaryText() const;
 
 signals:
     void acceptedFolderChanged(const QString &folder);
@@ -35,13 +39,17 @@ signals:
 private:
     void refresh();
     QStringList selectedScreens() const;
-    void say(const QString &problem);
+    void say(const QString &text);
+    QTreeWidgetItem *addItem(QTreeWidgetItem *parent, const QString &text, const QStringList &screens,
+                             const QString &tip);
+    QTreeWidgetItem *addGroup(const QString &text, const QStringList &screens, const QString &tip);
 
     StoryboardReview &m_review;
     std::function<std::shared_ptr<const Design>()> m_design;
     QLineEdit *m_folder;
     QLabel *m_summary;
     QTreeWidget *m_tree;
+    QPushButton *m_accept, *m_reject;
 };
 
 } // namespace studio

@@ -1,7 +1,9 @@
 """review.html in a real browser: Debian's headless Chromium opens it from the file, and the
-group list, the slider and the blink view are worked as a reviewer would and checked.
+group list, the slider and the blink view are worked as a reviewer would and checked; each group
+names what changed, the lists are lists and each count agrees with its noun.
 Usage: review_page.py HARLONPELL_STUDIO"""
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -12,9 +14,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 STUDIO = sys.argv[1]
-# Two causes: the clock page's date and the weather page's title in new colours; the satellite
-# picture hides the title, so the second covers two screens.
-DESIGN = "elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n"
+# Three causes: the clock page's date in a new colour; the same and the sleep timer's text in
+# French, too wide for its panel, on the one screen that shows both; and the weather page's title
+# in a new colour (the satellite picture hides it, so it changes two screens).
+DESIGN = ("elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n"
+          "texts:\n  \"Time left: %1'\": \"Temps restant : %1'\"\n")
 
 
 def studio(*args, expect=0):
@@ -30,13 +34,13 @@ def main():
         studio("explore", "--out", str(work / "accepted"))
         studio("explore", "--design", str(work / "design.yaml"), "--out", str(work / "new"))
         printed = studio("review", str(work / "accepted"), str(work / "new"), "--out", str(work / "review"), expect=1)
-        assert printed.count("changed: ") == 2, printed
+        assert printed.count("changed: ") == 3, printed
 
         driver = browser()
         try:
             driver.get((work / "review" / "review.html").as_uri())
             verdict = driver.find_element(By.ID, "verdict").text
-            assert verdict.startswith("Not accepted: 7 screens changed in 2 groups"), verdict
+            assert verdict == "Not accepted: 7 screens changed in 3 groups.", verdict
 
             # Every picture of the page loads from beside it.
             images = driver.find_elements(By.TAG_NAME, "img")
@@ -44,17 +48,25 @@ def main():
                 "return arguments[0].naturalWidth", i) == 0]
             assert not broken, broken
 
-            # The group list: one group shown, then the other, then all.
+            # The group list, each group by what changed and its screens counted: one group shown,
+            # then another, then all.
             links = driver.find_elements(By.CSS_SELECTOR, "#groups a")
             texts = [link.text for link in links]
-            assert texts == ["lblDate", "Label1"], texts
+            date = "lblDate: colour clPurple -> clTeal"
+            assert texts[0] == date and texts[2] == "Label1: colour clWindowText -> clRed", texts
+            assert re.fullmatch(date + r"; lblTimeLeft: text \"Time left: 60'\" -> \"Temps restant : 60'\", "
+                                r"now cut by \d+ px", texts[1]), texts
+            entries = [item.text for item in driver.find_elements(By.CSS_SELECTOR, "#groups > li")]
+            assert [entry.rsplit(": ", 1)[1] for entry in entries] == ["4 screens", "1 screen", "2 screens"], entries
+            titles = [h.text for h in driver.find_elements(By.CSS_SELECTOR, ".group h2")]
+            assert titles == texts, titles
             groups = driver.find_elements(By.CSS_SELECTOR, ".group")
-            links[1].click()
-            assert [g.is_displayed() for g in groups] == [False, True]
-            assert len(groups[1].find_elements(By.CSS_SELECTOR, ".screen")) == 2   # the satellite picture covers it
+            links[2].click()
+            assert [g.is_displayed() for g in groups] == [False, False, True]
+            assert len(groups[2].find_elements(By.CSS_SELECTOR, ".screen")) == 2
             links[0].click()
-            assert [g.is_displayed() for g in groups] == [True, False]
-            assert len(groups[0].find_elements(By.CSS_SELECTOR, ".screen")) == 5
+            assert [g.is_displayed() for g in groups] == [True, False, False]
+            assert len(groups[0].find_elements(By.CSS_SELECTOR, ".screen")) == 4
             driver.find_element(By.XPATH, "//button[text()='All groups']").click()
             assert all(g.is_displayed() for g in groups)
 
@@ -85,9 +97,13 @@ def main():
             time.sleep(1.2)
             assert picture.get_attribute("src") == shown
 
-            # The difference names the element under each changed region.
-            regions = screen.find_element(By.CSS_SELECTOR, ".regions").text
-            assert "lblDate" in regions, regions
+            # The difference names the element under each changed region: one item each, no markup shown.
+            for card in driver.find_elements(By.CSS_SELECTOR, ".screen"):
+                items = [li.text for li in card.find_elements(By.CSS_SELECTOR, ".regions > li")]
+                assert items and all(re.fullmatch(r"\d+,\d+ \d+x\d+: \w+(, \w+)*", i) for i in items), items
+            assert "lblDate" in screen.find_element(By.CSS_SELECTOR, ".regions").text
+            page = driver.find_element(By.TAG_NAME, "body").text
+            assert "<" not in page and "1 screens" not in page, page
         finally:
             driver.quit()
 
