@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace test_design_editing {
@@ -287,17 +288,27 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), second);
     }
 
-    void aDesignWithAnErrorDoesNotOpen()
+    // Started from the desktop's menu with a file that has errors, the window opens all the same:
+    // the device in the built-in design, the errors in the status bar and in the Properties dock,
+    // brought into view, until the file is mended.
+    void aDesignWithErrorsOpensInTheBuiltInDesignAndSaysThem()
     {
-        StudioFixture f(at(2026, 1, 5, 7, 29), "UTC");
-        const QString file = f.dir.path() + "/bad.yaml";
-        writeFile(file, "elements:\n  lblNothing: {}\n");
-        StudioOptions options;
-        options.workspace = f.workspace();
-        options.settingsFile = f.dir.path() + "/studio.conf";
-        options.designFile = file;
-        StudioWindow window(options);
-        QVERIFY2(window.startProblem().startsWith(file + ":2:3: there is no element"), qPrintable(window.startProblem()));
+        DesignFixture f("elements:\n  lblDate: {font: {size: 40}}\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
+        QCOMPARE(f.window->startProblem(), QString());
+        QCOMPARE(f.pair(), QString("tsClock-tdClock"));
+        QCOMPARE(f.label("lblDate")->font().pixelSize(), builtInDesign().element("lblDate")->fontSize);
+        const QString first = f.designFile + ":3:3: there is no element 'lblDat' on the screen pages; did you mean lblDate?";
+        const QString second = f.designFile + ":4:20: visible must be one of: false, true";
+        const QString status = f.window->statusBar()->currentMessage();
+        QVERIFY2(status.contains("built-in design") && status.contains(first), qPrintable(status));
+        auto *error = f.editing().properties()->findChild<QLabel *>("designFileError");
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY2(error->text().contains(first + "\n" + second), qPrintable(error->text()));
+
+        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
+        QTRY_COMPARE(f.label("lblDate")->font().pixelSize(), 40);
+        QVERIFY(error->isHidden());
+        QVERIFY2(f.window->windowTitle().startsWith("Harlon Pell Studio - design.yaml - "), qPrintable(f.window->windowTitle()));
     }
 };
 
