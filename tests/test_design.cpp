@@ -292,6 +292,9 @@ private slots:
         QTest::newRow("a %n changed") << QByteArray("texts:\n  \"Preset: %1\": \"Preset %2\"\n")
                                       << QStringList{"2:17: the wording of \"Preset: %1\" drops %1, which the device "
                                                      "fills in, and adds %2, which it never fills in"};
+        QTest::newRow("values left out") << QByteArray("elements:\n  lblDate:\n\ncolours:\n")
+                                         << QStringList{"2:3: lblDate must be a map of names and values",
+                                                        "4:1: colours must be a map of names and values"};
         QTest::newRow("a caption the device writes") << QByteArray("elements:\n  lblDate: {caption: Today}\n")
                                                      << QStringList{"2:13: the device writes lblDate's caption as it runs "
                                                                     "(a time, a date or one of the texts), so a design "

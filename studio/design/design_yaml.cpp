@@ -3,11 +3,11 @@
 #include "studio/design/design_yaml.h"
 #include "studio/design/design_properties.h"
 #include "studio/design/nearest_name.h"
+#include "studio/design/text_placeholders.h"
 #include "studio/design/yaml_text.h"
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <optional>
 
 namespace studio {
@@ -35,45 +35,14 @@ QString didYouMean(const QString &typed, const QStringList &known, const QString
     return didYouMean(typed, known, otherwise, [](const QString &name) { return name; });
 }
 
-// The %1 to %9 of a text, which QString::arg fills in, each once, in order.
-QStringList placeholders(const QString &text)
-{
-    static const QRegularExpression placeholder("%L?([1-9])(?![0-9])");
-    QStringList found;
-    for (auto it = placeholder.globalMatch(text); it.hasNext();)
-        found << "%" + it.next().captured(1);
-    found.removeDuplicates();
-    found.sort();
-    return found;
-}
-
-// Why `wording` cannot stand for the device's `source`: the %n it drops or adds; empty where none.
-QString placeholderMismatch(const QString &source, const QString &wording)
-{
-    const QStringList wanted = placeholders(source), given = placeholders(wording);
-    QStringList dropped, added;
-    for (const QString &p : wanted)
-        if (!given.contains(p))
-            dropped << p;
-    for (const QString &p : given)
-        if (!wanted.contains(p))
-            added << p;
-    QStringList parts;
-    if (!dropped.isEmpty())
-        parts << QString("drops %1, which the device fills in").arg(dropped.join(" and "));
-    if (!added.isEmpty())
-        parts << QString("adds %1, which %2 never fills in").arg(added.join(" and "), parts.isEmpty() ? "the device" : "it");
-    return parts.isEmpty() ? QString() : QString("the wording of \"%1\" %2").arg(source, parts.join(", and "));
-}
-
 class Reader {
 public:
     std::vector<DesignProblem> problems;
 
     void error(const YAML::Node &node, const QString &message)
     {
-        // A value left out has no place of its own: its key's stands for it.
-        const YAML::Mark mark = node.Mark().is_null() ? m_key : node.Mark();
+        // A value left out has the place of what follows it: its key's stands for it.
+        const YAML::Mark mark = node.IsNull() && node.is(m_value) ? m_key : node.Mark();
         problems.push_back({std::max(mark.line, 0) + 1, std::max(mark.column, 0) + 1, message});
     }
 
@@ -113,6 +82,7 @@ public:
             }
             seen.insert(*key, line);
             m_key = it->first.Mark();
+            m_value.reset(it->second);
             entry(*key, it->first, it->second);
         }
     }
@@ -388,7 +358,8 @@ public:
     }
 
 private:
-    YAML::Mark m_key;                        // the key of the value being read
+    YAML::Mark m_key;                        // the key of the map's value being read
+    YAML::Node m_value;                      // and that value
 };
 
 } // namespace
