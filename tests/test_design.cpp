@@ -292,6 +292,8 @@ private slots:
         QTest::newRow("a %n changed") << QByteArray("texts:\n  \"Preset: %1\": \"Preset %2\"\n")
                                       << QStringList{"2:17: the wording of \"Preset: %1\" drops %1, which the device "
                                                      "fills in, and adds %2, which it never fills in"};
+        QTest::newRow("a name of two lines") << QByteArray("elements:\n  \"lbl\\nDate\": {}\n")
+                                             << QStringList{"2:3: there is no element 'lbl\\nDate' on the screen pages; did you mean lblDate?"};
         QTest::newRow("values left out") << QByteArray("elements:\n  lblDate:\n\ncolours:\n")
                                          << QStringList{"2:3: lblDate must be a map of names and values",
                                                         "4:1: colours must be a map of names and values"};

@@ -43,7 +43,7 @@ public:
     {
         // A value left out has the place of what follows it: its key's stands for it.
         const YAML::Mark mark = node.IsNull() && node.is(m_value) ? m_key : node.Mark();
-        problems.push_back({std::max(mark.line, 0) + 1, std::max(mark.column, 0) + 1, message});
+        problems.push_back({std::max(mark.line, 0) + 1, std::max(mark.column, 0) + 1, oneLine(message)});
     }
 
     std::optional<QString> text(const YAML::Node &node, const QString &what)

@@ -14,7 +14,7 @@ std::optional<YAML::Node> load(const QByteArray &text, DesignProblem &error)
     try {
         return YAML::Load(text.toStdString());
     } catch (const YAML::Exception &e) {
-        error = {std::max(e.mark.line, 0) + 1, std::max(e.mark.column, 0) + 1, QString::fromStdString(e.msg)};
+        error = {std::max(e.mark.line, 0) + 1, std::max(e.mark.column, 0) + 1, oneLine(QString::fromStdString(e.msg))};
         return std::nullopt;
     }
 }
@@ -68,6 +68,26 @@ std::optional<YAML::Node> loadYaml(const QByteArray &text, std::vector<DesignPro
     }
     // Read again with spaces for the tabs; an error that remains may come of them, and is not said.
     return load(spaced, error);
+}
+
+QString oneLine(const QString &message)
+{
+    QString line;
+    for (const QChar c : message) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            line += c == '\n'              ? QString("\\n")
+                    : c == '\t'            ? QString("\\t")
+                    : c.unicode() <= 0xff ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'))
+                                          : QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+            break;
+        default:
+            line += c;
+        }
+    }
+    return line;
 }
 
 } // namespace studio

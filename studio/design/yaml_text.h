@@ -14,4 +14,8 @@ namespace studio {
 // tabs as spaces, those nodes are given, so that the rest is checked too.
 std::optional<YAML::Node> loadYaml(const QByteArray &text, std::vector<DesignProblem> &problems);
 
+// A message on one line, whatever text of the file it quotes: a line break or another control
+// character as an escape, "\n", "\x00", "\u2028".
+QString oneLine(const QString &message);
+
 } // namespace studio
