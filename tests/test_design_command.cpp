@@ -124,6 +124,34 @@ private slots:
         QCOMPARE(r.status, status);
     }
 
+    // The window started with a design that has errors, as the desktop's menu or a shell starts it:
+    // it says them on standard error and opens all the same (it shows them too: test_design_editing),
+    // until it is ended as a window is.
+    void theWindowOpensWithADesignThatHasErrors()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath("bad.yaml");
+        writeFile(bad, "elements:\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.setReadChannel(QProcess::StandardError);
+        window.start(HP_STUDIO_BINARY, {"--workspace", dir.filePath("workspace"), "--design", bad});
+        const QString second = bad + ":3:20: visible must be one of: false, true\n";
+        QString errors;
+        while (!errors.contains(second) && window.waitForReadyRead(60000))
+            errors += QString::fromUtf8(window.readAllStandardError());
+        QVERIFY2(errors.contains(bad + ":2:3: there is no element 'lblDat' on the screen pages; did you mean "
+                                       "lblDate?\n" + second),
+                 qPrintable(errors));
+        window.terminate();
+        QVERIFY(window.waitForFinished(60000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(window.exitCode(), 0);
+    }
+
     // Past fifty errors, how many more: the first fifty are enough to begin with.
     void aFileOfManyErrorsListsFiftyAndCountsTheRest()
     {
