@@ -232,6 +232,115 @@ private slots:
         }
     }
 
+    // Each kind of mistake, exactly as the designer reads it: where it is, what is wrong, and
+    // the name meant where a known one is near.
+    void eachMistakeSaysHowToMendIt_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("colour misspelt") << QByteArray("elements:\n  lblDate:\n    background: clTeel\n")
+                                         << QStringList{"3:17: 'clTeel' is not a colour; did you mean clTeal?"};
+        QTest::newRow("colour without cl") << QByteArray("elements:\n  lblDate: {font: {colour: teal}}\n")
+                                           << QStringList{"2:28: 'teal' is not a colour; did you mean clTeal?"};
+        QTest::newRow("colour far from any") << QByteArray("elements:\n  pnTopLine: {background: none}\n")
+                                             << QStringList{"2:27: 'none' is not a colour: background takes a named "
+                                                            "colour such as clTeal, or #rrggbb"};
+        QTest::newRow("font part in American") << QByteArray("elements:\n  lblDate: {font: {color: clRed}}\n")
+                                               << QStringList{"2:20: lblDate is a label and has no property "
+                                                              "'font.color'; did you mean colour?"};
+        QTest::newRow("font part outside the font") << QByteArray("elements:\n  lblDate: {font.color: clRed}\n")
+                                                    << QStringList{"2:13: lblDate is a label and has no property "
+                                                                   "'font.color'; did you mean font: {colour: …}?"};
+        QTest::newRow("property misspelt") << QByteArray("elements:\n  lblDate: {autosize: true}\n")
+                                           << QStringList{"2:13: lblDate is a label and has no property 'autosize'; "
+                                                          "did you mean autoSize?"};
+        QTest::newRow("element misspelt") << QByteArray("elements:\n  lblDat: {visible: false}\n")
+                                          << QStringList{"2:3: there is no element 'lblDat' on the screen pages; did "
+                                                         "you mean lblDate?"};
+        QTest::newRow("element far from any") << QByteArray("elements:\n  lblNothing: {visible: false}\n")
+                                              << QStringList{"2:3: there is no element 'lblNothing' on the screen pages"};
+        QTest::newRow("text without its quote") << QByteArray("texts:\n  \"Time left: %1\": x\n")
+                                                << QStringList{"2:3: the device shows no text 'Time left: %1'; did you "
+                                                               "mean \"Time left: %1'\"?"};
+        QTest::newRow("device colour misspelt") << QByteArray("colours:\n  AlarmOfColour: clGray\n")
+                                                << QStringList{"2:3: there is no colour 'AlarmOfColour'; did you mean "
+                                                               "AlarmOffColour?"};
+        QTest::newRow("part misspelt") << QByteArray("name: x\ncolors: {}\n")
+                                       << QStringList{"2:1: 'colors' is not part of a design; did you mean colours?"};
+        QTest::newRow("switch misspelt") << QByteArray("elements:\n  lblSD: {visible: ture}\n")
+                                         << QStringList{"2:20: visible must be one of: false, true; did you mean true?"};
+        // The rest is read with spaces for the tabs, and checked too.
+        QTest::newRow("tabs") << QByteArray("elements:\n\tlblDate: {font: {size: 24}}\n\tlblSD: {visible: maybe}\n")
+                              << QStringList{"2:1: a tab in the indentation: YAML indents with spaces only",
+                                             "3:1: a tab in the indentation: YAML indents with spaces only",
+                                             "3:19: visible must be one of: false, true"};
+        QTest::newRow("a tab after spaces") << QByteArray("elements:\n  lblSD: {visible: false}\n  \tlblDate: {}\n")
+                                            << QStringList{"3:3: a tab in the indentation: YAML indents with spaces only"};
+        QTest::newRow("named twice") << QByteArray("elements:\n  lblSD: {visible: false}\n\n  lblSD: {}\n")
+                                     << QStringList{"4:3: 'lblSD' is named twice; first on line 2"};
+        QTest::newRow("a property twice") << QByteArray("elements:\n  lblSD:\n    visible: false\n    visible: true\n")
+                                          << QStringList{"4:5: 'visible' is named twice; first on line 3"};
+        QTest::newRow("a %n dropped") << QByteArray("texts:\n  \"Time left: %1'\": \"Reste : '\"\n")
+                                      << QStringList{"2:21: the wording of \"Time left: %1'\" drops %1, which the device "
+                                                     "fills in"};
+        QTest::newRow("a %n added") << QByteArray("texts:\n  \"Vol: %1\": \"Vol: %1 / %2\"\n")
+                                    << QStringList{"2:14: the wording of \"Vol: %1\" adds %2, which the device never "
+                                                   "fills in"};
+        QTest::newRow("a %n where there is none") << QByteArray("texts:\n  \"Preset: SL\": \"Preset: %1\"\n")
+                                                  << QStringList{"2:17: the wording of \"Preset: SL\" adds %1, which the "
+                                                                 "device never fills in"};
+        QTest::newRow("a %n changed") << QByteArray("texts:\n  \"Preset: %1\": \"Preset %2\"\n")
+                                      << QStringList{"2:17: the wording of \"Preset: %1\" drops %1, which the device "
+                                                     "fills in, and adds %2, which it never fills in"};
+        QTest::newRow("a name of two lines") << QByteArray("elements:\n  \"lbl\\nDate\": {}\n")
+                                             << QStringList{"2:3: there is no element 'lbl\\nDate' on the screen pages; did you mean lblDate?"};
+        QTest::newRow("values left out") << QByteArray("elements:\n  lblDate:\n\ncolours:\n")
+                                         << QStringList{"2:3: lblDate must be a map of names and values",
+                                                        "4:1: colours must be a map of names and values"};
+        QTest::newRow("a caption the device writes") << QByteArray("elements:\n  lblDate: {caption: Today}\n")
+                                                     << QStringList{"2:13: the device writes lblDate's caption as it runs "
+                                                                    "(a time, a date or one of the texts), so a design "
+                                                                    "cannot set it"};
+    }
+
+    void eachMistakeSaysHowToMendIt()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QStringList, problems);
+        const DesignReading reading = checkDesign(yaml);
+        QStringList found;
+        for (const DesignProblem &p : reading.problems)
+            found << QString("%1:%2: %3").arg(p.line).arg(p.column).arg(p.message);
+        QCOMPARE(found, problems);
+        QVERIFY(reading.design == builtInDesign());
+    }
+
+    // One reading says every error, in the file's order, and uses nothing of the file: not even
+    // what it gives well.
+    void everyErrorAtOnceAndNothingOfTheFile()
+    {
+        const QByteArray yaml = "texts:\n"
+                                "  \"Vol: %1\": \"Volume\"\n"
+                                "elements:\n"
+                                "  lblDate: {font: {size: 24, colour: clTeel}}\n"
+                                "  lblSD: {visible: false}\n"
+                                "  lblHourMinute: {caption: \"12:00\", font: {size: 0}}\n";
+        try {
+            parseDesign(yaml, "three.yaml");
+            QFAIL("read without an error");
+        } catch (const DesignError &e) {
+            QCOMPARE(e.message().split('\n'),
+                     QStringList({"three.yaml:2:14: the wording of \"Vol: %1\" drops %1, which the device fills in",
+                                  "three.yaml:4:38: 'clTeel' is not a colour; did you mean clTeal?",
+                                  "three.yaml:6:19: the device writes lblHourMinute's caption as it runs (a time, a "
+                                  "date or one of the texts), so a design cannot set it",
+                                  "three.yaml:6:50: font.size must be a whole number from 1 to 400"}));
+            QCOMPARE(e.problems().size(), std::size_t(4));
+        }
+        const DesignReading reading = checkDesign(yaml);
+        QVERIFY(reading.design == builtInDesign());
+    }
+
     void anUnreadableFileIsAnError()
     {
         try {

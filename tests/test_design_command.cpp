@@ -60,13 +60,113 @@ private slots:
         QFETCH(QStringList, args);
         QTemporaryDir dir;
         const QString bad = dir.filePath("bad.yaml");
-        writeFile(bad, "elements:\n  lblDate: {font: {size: big}}\n");
+        writeFile(bad, "elements:\n  lblDate: {font: {size: big}}\n  lblSD: {visible: maybe}\n");
         writeFile(dir.filePath("scenario.yaml"), "name: x\nstart: \"2026-12-16 23:00:00\"\nsteps:\n  - press: UP\n");
         args.replaceInStrings("OUT", dir.filePath("out")).replaceInStrings("SCENARIO", dir.filePath("scenario.yaml"));
         const StudioResult r = runStudio(args << "--design" << bad);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.errors.contains(bad + ":2:26: font.size must be a whole number"), qPrintable(r.errors));
+        QVERIFY2(r.errors.contains(bad + ":3:20: visible must be one of"), qPrintable(r.errors));
         QVERIFY(!QDir(dir.filePath("out")).exists());
+    }
+
+    // `design check`: every error on standard error, a line each; a clean file is a line on
+    // standard output; status 2 for errors, a file it cannot read and bad usage.
+    void designCheckListsEveryError_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("three errors") << QStringList{"check", "BAD"} << 2 << ""
+                                      << "BAD:2:1: a tab in the indentation: YAML indents with spaces only\n"
+                                         "BAD:2:2: there is no element 'lblDat' on the screen pages; did you mean "
+                                         "lblDate?\n"
+                                         "BAD:3:20: the wording of \"Vol: %1\" adds %2, which the device never "
+                                         "fills in\n";
+        QTest::newRow("no errors") << QStringList{"check", "GOOD"} << 0 << "GOOD: no errors\n" << "";
+        QTest::newRow("both") << QStringList{"check", "GOOD", "TWICE"} << 2 << "GOOD: no errors\n"
+                              << "TWICE:3:3: 'lblSD' is named twice; first on line 2\n";
+        QTest::newRow("no such file") << QStringList{"check", "MISSING"} << 2 << ""
+                                      << "MISSING:1:1: cannot be read: No such file or directory\n";
+        QTest::newRow("no file named") << QStringList{"check"} << 2 << ""
+                                       << "design: the command is \"design export [--out FILE]\" or \"design check "
+                                          "FILE...\"\n";
+        QTest::newRow("--out") << QStringList{"check", "GOOD", "--out", "GOOD"} << 2 << ""
+                               << "design: the command is \"design export [--out FILE]\" or \"design check "
+                                  "FILE...\"\n";
+    }
+
+    void designCheckListsEveryError()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QTemporaryDir dir;
+        const std::pair<const char *, QByteArray> files[] = {
+            {"BAD", "elements:\n\tlblDat: {visible: false}\ntexts: {\"Vol: %1\": \"%1 / %2\"}\n"},
+            {"GOOD", "elements:\n  lblDate: {font: {size: 24}}\n"},
+            {"TWICE", "elements:\n  lblSD: {visible: false}\n  lblSD: {}\n"},
+            {"MISSING", QByteArray()},
+        };
+        for (const auto &[name, text] : files) {
+            const QString path = dir.filePath(QString(name).toLower() + ".yaml");
+            if (!text.isNull())
+                writeFile(path, text);
+            args.replaceInStrings(name, path);
+            output.replace(name, path);
+            errors.replace(name, path);
+        }
+        const StudioResult r = runStudio(QStringList{"design"} + args);
+        QCOMPARE(r.errors, errors);
+        QCOMPARE(QString::fromUtf8(r.output), output);
+        QCOMPARE(r.status, status);
+    }
+
+    // The window started with a design that has errors, as the desktop's menu or a shell starts it:
+    // it says them on standard error and opens all the same (it shows them too: test_design_editing),
+    // until it is ended as a window is.
+    void theWindowOpensWithADesignThatHasErrors()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath("bad.yaml");
+        writeFile(bad, "elements:\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.setReadChannel(QProcess::StandardError);
+        window.start(HP_STUDIO_BINARY, {"--workspace", dir.filePath("workspace"), "--design", bad});
+        const QString second = bad + ":3:20: visible must be one of: false, true\n";
+        QString errors;
+        while (!errors.contains(second) && window.waitForReadyRead(60000))
+            errors += QString::fromUtf8(window.readAllStandardError());
+        QVERIFY2(errors.contains(bad + ":2:3: there is no element 'lblDat' on the screen pages; did you mean "
+                                       "lblDate?\n" + second),
+                 qPrintable(errors));
+        window.terminate();
+        QVERIFY(window.waitForFinished(60000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(window.exitCode(), 0);
+    }
+
+    // Past fifty errors, how many more: the first fifty are enough to begin with.
+    void aFileOfManyErrorsListsFiftyAndCountsTheRest()
+    {
+        QTemporaryDir dir;
+        QByteArray yaml = "elements:\n";
+        for (int i = 0; i < 60; ++i)
+            yaml += "  lblNothing" + QByteArray::number(i) + ": {}\n";
+        writeFile(dir.filePath("many.yaml"), yaml);
+        const StudioResult r = runStudio({"design", "check", dir.filePath("many.yaml")});
+        QCOMPARE(r.status, 2);
+        const QStringList lines = r.errors.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 51);
+        QVERIFY2(lines[49].startsWith(dir.filePath("many.yaml") + ":51:3: there is no element 'lblNothing49'"),
+                 qPrintable(lines[49]));
+        QCOMPARE(lines[50], QString("… and 10 more"));
     }
 };
 

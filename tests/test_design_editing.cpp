@@ -25,10 +25,10 @@
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QApplication>
 #include <QWheelEvent>
-#include <QStatusBar>
 
 namespace test_design_editing {
 
@@ -487,17 +487,36 @@ private slots:
         QVERIFY(!accept->isEnabled() && !reject->isEnabled());
     }
 
-    void aDesignWithAnErrorDoesNotOpen()
+
+    // Started from the desktop's menu with a file that has errors, the window opens all the same:
+    // the device in the built-in design, the errors in the status bar and in the Properties dock,
+    // brought into view though the designer closed it last time, until the file is mended.
+    void aDesignWithErrorsOpensInTheBuiltInDesignAndSaysThem()
     {
         StudioFixture f(at(2026, 1, 5, 7, 29), "UTC");
-        const QString file = f.dir.path() + "/bad.yaml";
-        writeFile(file, "elements:\n  lblNothing: {}\n");
-        StudioOptions options;
-        options.workspace = f.workspace();
-        options.settingsFile = f.dir.path() + "/studio.conf";
-        options.designFile = file;
-        StudioWindow window(options);
-        QVERIFY2(window.startProblem().startsWith(file + ":2:3: there is no element"), qPrintable(window.startProblem()));
+        f.window->findChild<QDockWidget *>("propertiesDock")->close();
+        QVERIFY(f.window->close());          // the layout kept for the next start
+        f.designFile = f.dir.path() + "/design.yaml";
+        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
+        f.open(at(2026, 1, 5, 7, 29), "UTC");
+        const auto label = [&f](const char *name) {
+            return f.device().rig().screenArea()->findChild<platform::Label *>(name);
+        };
+        QCOMPARE(f.window->startProblem(), QString());
+        QCOMPARE(f.pair(), QString("tsClock-tdClock"));
+        QCOMPARE(label("lblDate")->font().pixelSize(), builtInDesign().element("lblDate")->fontSize);
+        const QString first = f.designFile + ":3:3: there is no element 'lblDat' on the screen pages; did you mean lblDate?";
+        const QString second = f.designFile + ":4:20: visible must be one of: false, true";
+        const QString status = f.window->statusBar()->currentMessage();
+        QVERIFY2(status.contains("built-in design") && status.contains(first), qPrintable(status));
+        auto *error = f.window->design().properties()->findChild<QLabel *>("designFileError");
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY2(error->text().contains(first + "\n" + second), qPrintable(error->text()));
+
+        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
+        QTRY_COMPARE(label("lblDate")->font().pixelSize(), 40);
+        QVERIFY(error->isHidden());
+        QVERIFY2(f.window->windowTitle().startsWith("Harlon Pell Studio - design.yaml - "), qPrintable(f.window->windowTitle()));
     }
 };
 

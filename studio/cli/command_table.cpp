@@ -14,6 +14,8 @@ const std::vector<CommandRow> Commands = {
     {"review", "ACCEPTED_DIR NEW_DIR", "review a new storyboard; exit 1 when anything is not accepted"},
     {"accept", "ACCEPTED_DIR NEW_DIR [SCREEN...]", "accept screens of a new storyboard (none named: all of it)"},
     {"design", "export", "write the built-in design, the start of a design file"},
+    {"design", "check FILE...", "list every error of design files, each at its line and column; exit 2 when "
+                                "there is one"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws; exit 1 when a finding is not accepted"},
 };
@@ -46,7 +48,7 @@ const std::vector<OptionRow> Options = {
 
     {"accept", "new", "", "ACCEPTED_DIR holds no storyboard yet: start one there with the whole of NEW_DIR"},
 
-    {"design", "out", "FILE", "write the design into FILE, not standard output"},
+    {"design", "out", "FILE", "write the export into FILE, not standard output"},
 
     {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
     {"lint", "locales", "all|LIST", "all, or locales such as fr_FR,de_DE (default: the user's)"},
@@ -68,6 +70,14 @@ const CommandRow *findCommand(const QString &name)
     const auto row = std::find_if(Commands.begin(), Commands.end(),
                                   [&](const CommandRow &c) { return name == QLatin1String(c.name); });
     return row == Commands.end() ? nullptr : &*row;
+}
+
+std::vector<CommandRow> rowsOf(const QString &name)
+{
+    std::vector<CommandRow> rows;
+    std::copy_if(Commands.begin(), Commands.end(), std::back_inserter(rows),
+                 [&](const CommandRow &c) { return name == QLatin1String(c.name); });
+    return rows;
 }
 
 std::vector<OptionRow> optionsOf(const QString &command)

@@ -7,6 +7,7 @@
 
 namespace studio {
 
+// A command with words of its own after its name (design export, design check) has a row for each.
 struct CommandRow {
     const char *name;            // as typed: "run"
     const char *arguments;       // what follows the name in its usage: "FILE..."
@@ -24,8 +25,10 @@ struct OptionRow {
 const std::vector<CommandRow> &commandRows();
 const std::vector<OptionRow> &optionRows();
 
-// The command's row; none for a name that is no command.
+// The command's first row; none for a name that is no command.
 const CommandRow *findCommand(const QString &name);
+// Every row of the command, in the table's order.
+std::vector<CommandRow> rowsOf(const QString &name);
 // The rows of `command`'s options ("" for the window), in the table's order.
 std::vector<OptionRow> optionsOf(const QString &command);
 bool takesOption(const QString &command, const QString &option);

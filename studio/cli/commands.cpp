@@ -54,11 +54,12 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         return acceptCommand(args, line.isSet("new"));
     if (name == "compare")
         return compareCommand(args, line.value("out"));
+    // The window shows a design file's errors itself: started from a menu, it has no terminal to say them on.
+    if (name.isEmpty())
+        return openWindow(line.value("workspace"), line.value("design"));
     const std::optional<std::shared_ptr<const Design>> design = designOption(line.value("design"));
     if (!design)
         return 2;
-    if (name.isEmpty())
-        return openWindow(line.value("workspace"), line.value("design"));
     if (name == "run")
         return runCommand({args, line.value("shard"), line.value("out"), line.value("junit"),
                            line.value("jobs"), line.isSet("quiet"), line.isSet("worker"),

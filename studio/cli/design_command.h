@@ -1,4 +1,4 @@
-// The command line's designs: `design export`, and the design file that --design names.
+// The command line's designs: `design export`, `design check`, and the design file that --design names.
 #pragma once
 
 #include "model/design.h"
@@ -10,10 +10,11 @@
 namespace studio {
 
 // `design export [--out FILE]`: the built-in design, whole, to FILE or standard output.
+// `design check FILE...`: every error of each file; status 2 when there is one.
 int designCommand(const QStringList &args, const QString &outFile);
 
-// The design a --design option names: none for an empty name, or an error
-// (printed on standard error) as nothing.
+// The design a --design option names: none for an empty name, or its errors
+// (printed on standard error, every one) as nothing.
 std::optional<std::shared_ptr<const Design>> designOption(const QString &file);
 
 } // namespace studio

@@ -82,12 +82,21 @@ QString helpText()
 
 QString commandHelp(const QString &command)
 {
-    const CommandRow *c = findCommand(command);
-    QString summary = QString::fromUtf8(c->summary);
-    summary[0] = summary[0].toUpper();
+    const std::vector<CommandRow> rows = rowsOf(command);
     const bool options = !optionsOf(command).empty();
-    QString text = QString("Usage: harlonpell-studio %1 %2").arg(c->name, c->arguments).trimmed() +
-                   (options ? " [OPTION]...\n" : "\n") + wrapped(summary + '.', 0) + "\n";
+    QString usage, what;
+    for (const CommandRow &c : rows) {
+        usage += (usage.isEmpty() ? "Usage: " : "  or:  ") +
+                 QString("harlonpell-studio %1 %2").arg(c.name, c.arguments).trimmed() +
+                 (options ? " [OPTION]...\n" : "\n");
+        QString summary = QString::fromUtf8(c.summary);
+        if (rows.size() == 1)
+            summary[0] = summary[0].toUpper();
+        else                                 // each row by its own words: "design check: ..."
+            summary = QString("%1 %2: %3").arg(c.name, QString(c.arguments).section(' ', 0, 0), summary);
+        what += wrapped(summary + '.', 0) + "\n";
+    }
+    QString text = usage + what;
     if (options)
         text += "\nOptions:\n" + optionLines(command);
     return text + "\n" + ExitStatuses + "\nFull documentation: man harlonpell-studio\n";

@@ -66,6 +66,11 @@ bool hasProperty(const ElementLook &element, const ElementProperty &property)
     return property.kinds & bit(element.kind);
 }
 
+bool deviceSets(const ElementLook &element, const ElementProperty &property)
+{
+    return element.filled && QLatin1String(property.key) == QLatin1String("caption");
+}
+
 bool acceptsNone(const ElementLook &element, const ElementProperty &property)
 {
     return property.noneKinds & bit(element.kind);

@@ -37,6 +37,9 @@ struct ElementProperty {
 const std::vector<ElementProperty> &elementProperties();
 const ElementProperty *elementProperty(const QString &key);
 bool hasProperty(const ElementLook &element, const ElementProperty &property);
+// Whether the device sets the property's value itself as it runs, whatever a design gives: a
+// label's caption that shows a time, a date or one of the texts.
+bool deviceSets(const ElementLook &element, const ElementProperty &property);
 // Whether the colour may be none: a label's background then is its parent's colour.
 bool acceptsNone(const ElementLook &element, const ElementProperty &property);
 

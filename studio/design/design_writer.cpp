@@ -55,12 +55,13 @@ void emitValue(YAML::Emitter &out, const ElementProperty &p, const QVariant &v)
     }
 }
 
-// The element's properties that are written: all, or those that differ from `base`.
+// The element's properties that are written: all, or those that differ from `base`; none that
+// the device sets as it runs.
 std::vector<const ElementProperty *> written(const ElementLook &e, const ElementLook &base, bool everything)
 {
     std::vector<const ElementProperty *> props;
     for (const ElementProperty &p : elementProperties())
-        if (hasProperty(e, p) && (everything || p.get(e) != p.get(base)))
+        if (hasProperty(e, p) && !deviceSets(e, p) && (everything || p.get(e) != p.get(base)))
             props.push_back(&p);
     return props;
 }

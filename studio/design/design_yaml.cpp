@@ -1,15 +1,18 @@
-// Reading design files with yaml-cpp: every error names the file, line and column.
+// Reading design files with yaml-cpp: every error is kept with its line and column, and the walk
+// goes on past it, so that one reading lists them all; a mistyped name gets the nearest known one.
 #include "studio/design/design_yaml.h"
 #include "studio/design/design_properties.h"
+#include "studio/design/nearest_name.h"
+#include "studio/design/text_placeholders.h"
+#include "studio/design/yaml_text.h"
 
 #include <QFile>
-#include <QSet>
-#include <yaml-cpp/yaml.h>
+#include <QHash>
+#include <optional>
 
 namespace studio {
 
 namespace {
-
 
 // "a label", "an image".
 QString aKind(ElementKind kind)
@@ -18,237 +21,402 @@ QString aKind(ElementKind kind)
     return (name.startsWith('i') ? "an " : "a ") + name;
 }
 
+// "; did you mean NAME?" where a known name is near what was typed, with `shown` NAME as it is
+// written there; else `otherwise`.
+template <typename Shown>
+QString didYouMean(const QString &typed, const QStringList &known, const QString &otherwise, Shown shown)
+{
+    const QString near = nearestName(typed, known);
+    return near.isEmpty() ? otherwise : QString("; did you mean %1?").arg(shown(near));
+}
+
+QString didYouMean(const QString &typed, const QStringList &known, const QString &otherwise = {})
+{
+    return didYouMean(typed, known, otherwise, [](const QString &name) { return name; });
+}
+
 class Reader {
 public:
-    explicit Reader(const QString &file) : m_file(file) {}
+    std::vector<DesignProblem> problems;
 
-    [[noreturn]] void fail(const YAML::Mark &mark, const QString &message) const
+    void error(const YAML::Node &node, const QString &message)
     {
-        throw DesignError(QString("%1:%2:%3: %4")
-                              .arg(m_file)
-                              .arg(std::max(mark.line, 0) + 1)
-                              .arg(std::max(mark.column, 0) + 1)
-                              .arg(message)
-                              .toStdString());
+        // A value left out has the place of what follows it: its key's stands for it.
+        const YAML::Mark mark = node.IsNull() && node.is(m_value) ? m_key : node.Mark();
+        problems.push_back({std::max(mark.line, 0) + 1, std::max(mark.column, 0) + 1, oneLine(message)});
     }
 
-    QString text(const YAML::Node &node, const QString &what) const
+    std::optional<QString> text(const YAML::Node &node, const QString &what)
     {
-        if (!node.IsScalar())
-            fail(node.Mark(), QString("%1 must be a text").arg(what));
-        return QString::fromStdString(node.Scalar());
+        if (node.IsScalar())
+            return QString::fromStdString(node.Scalar());
+        error(node, QString("%1 must be a text").arg(what));
+        return std::nullopt;
     }
 
-    int number(const YAML::Node &node, const QString &what, int minimum, int maximum) const
+    std::optional<int> number(const YAML::Node &node, const QString &what, int minimum, int maximum)
     {
         bool ok = false;
-        const int n = text(node, what).toInt(&ok);
-        if (!ok || n < minimum || n > maximum)
-            fail(node.Mark(), QString("%1 must be a whole number from %2 to %3").arg(what).arg(minimum).arg(maximum));
-        return n;
+        const int n = node.IsScalar() ? QString::fromStdString(node.Scalar()).toInt(&ok) : 0;
+        if (ok && n >= minimum && n <= maximum)
+            return n;
+        error(node, QString("%1 must be a whole number from %2 to %3").arg(what).arg(minimum).arg(maximum));
+        return std::nullopt;
     }
 
-    // The entries of a map, each key once.
+    // The entries of a map, each key once: a key named again is an error at its place, naming the first.
     template <typename Entry>
-    void entries(const YAML::Node &node, const QString &what, Entry entry) const
+    void entries(const YAML::Node &node, const QString &what, Entry entry)
     {
         if (!node.IsMap())
-            fail(node.Mark(), QString("%1 must be a map of names and values").arg(what));
-        QSet<QString> seen;
+            return error(node, QString("%1 must be a map of names and values").arg(what));
+        QHash<QString, int> seen;            // each key's line
         for (auto it = node.begin(); it != node.end(); ++it) {
-            const QString key = text(it->first, "a name");
-            if (seen.contains(key))
-                fail(it->first.Mark(), QString("'%1' is named twice").arg(key));
-            seen.insert(key);
-            entry(key, it->first, it->second);
+            const std::optional<QString> key = text(it->first, "a name");
+            if (!key)
+                continue;
+            const int line = std::max(it->first.Mark().line, 0) + 1;
+            if (seen.contains(*key)) {
+                error(it->first, QString("'%1' is named twice; first on line %2").arg(*key).arg(seen.value(*key)));
+                continue;
+            }
+            seen.insert(*key, line);
+            m_key = it->first.Mark();
+            m_value.reset(it->second);
+            entry(*key, it->first, it->second);
         }
     }
 
-    std::pair<int, int> pair(const YAML::Node &node, const ElementProperty &p) const
+    std::optional<std::pair<int, int>> pair(const YAML::Node &node, const ElementProperty &p)
     {
         const char *form = p.type == PropertyType::Point ? "[left, top]" : "[width, height]";
-        if (!node.IsSequence() || node.size() != 2)
-            fail(node.Mark(), QString("%1 must be two numbers, %2").arg(p.key, form));
-        return {number(node[0], p.key, p.minimum, p.maximum), number(node[1], p.key, p.minimum, p.maximum)};
+        if (!node.IsSequence() || node.size() != 2) {
+            error(node, QString("%1 must be two numbers, %2").arg(p.key, form));
+            return std::nullopt;
+        }
+        const std::optional<int> a = number(node[0], p.key, p.minimum, p.maximum);
+        const std::optional<int> b = number(node[1], p.key, p.minimum, p.maximum);
+        if (!a || !b)
+            return std::nullopt;
+        return std::pair(*a, *b);
     }
 
-    platform::Colour colour(const YAML::Node &node, const QString &what, bool noneAllowed) const
+    std::optional<platform::Colour> colour(const YAML::Node &node, const QString &what, bool noneAllowed)
     {
-        const QString name = text(node, what);
-        if (noneAllowed && name == "none")
+        const std::optional<QString> name = text(node, what);
+        if (!name)
+            return std::nullopt;
+        if (noneAllowed && *name == "none")
             return platform::Colour();
-        const std::optional<platform::Colour> c = platform::colourFromName(name);
-        if (!c)
-            fail(node.Mark(), QString("'%1' is not a colour: %2 takes a named colour such as clTeal, or #rrggbb%3")
-                                  .arg(name, what, noneAllowed ? ", or none" : ""));
-        return *c;
+        if (const std::optional<platform::Colour> c = platform::colourFromName(*name))
+            return c;
+        QStringList known;
+        for (const platform::NamedColour &c : platform::namedColours())
+            known << c.name;
+        if (noneAllowed)
+            known << "none";
+        // "teal" is clTeal as well as "clTeel" is.
+        QString meant = didYouMean(*name, known);
+        if (meant.isEmpty())
+            meant = didYouMean("cl" + *name, known);
+        error(node, QString("'%1' is not a colour").arg(*name) +
+                        (meant.isEmpty() ? QString(": %1 takes a named colour such as clTeal, or #rrggbb%2")
+                                               .arg(what, noneAllowed ? ", or none" : "")
+                                         : meant));
+        return std::nullopt;
     }
 
-    int choice(const YAML::Node &node, const QString &what, const QStringList &names) const
+    std::optional<int> choice(const YAML::Node &node, const QString &what, const QStringList &names)
     {
-        const int i = names.indexOf(text(node, what));
+        const std::optional<QString> given = text(node, what);
+        if (!given)
+            return std::nullopt;
+        const int i = int(names.indexOf(*given));
         if (i < 0)
-            fail(node.Mark(), QString("%1 must be one of: %2").arg(what, names.join(", ")));
-        return i;
+            error(node, QString("%1 must be one of: %2").arg(what, names.join(", ")) + didYouMean(*given, names));
+        return i < 0 ? std::nullopt : std::optional(i);
     }
 
-    QVariant value(const YAML::Node &node, const ElementLook &e, const ElementProperty &p) const
+    std::optional<QVariant> value(const YAML::Node &node, const ElementLook &e, const ElementProperty &p)
     {
         switch (p.type) {
-        case PropertyType::Point: {
-            const auto [x, y] = pair(node, p);
-            return QPoint(x, y);
-        }
-        case PropertyType::Size: {
-            const auto [w, h] = pair(node, p);
-            return QSize(w, h);
-        }
+        case PropertyType::Point:
+            if (const auto xy = pair(node, p))
+                return QPoint(xy->first, xy->second);
+            return std::nullopt;
+        case PropertyType::Size:
+            if (const auto wh = pair(node, p))
+                return QSize(wh->first, wh->second);
+            return std::nullopt;
         case PropertyType::Text:
-            return text(node, p.key);
+            if (const auto t = text(node, p.key))
+                return *t;
+            return std::nullopt;
         case PropertyType::TextList: {
-            if (!node.IsSequence() || node.size() != std::size_t(e.items.size()))
-                fail(node.Mark(), QString("%1 must be a list of %2 texts").arg(p.key).arg(e.items.size()));
+            if (!node.IsSequence() || node.size() != std::size_t(e.items.size())) {
+                error(node, QString("%1 must be a list of %2 texts").arg(p.key).arg(e.items.size()));
+                return std::nullopt;
+            }
             QStringList items;
             for (const YAML::Node &item : node)
-                items << text(item, "an item");
-            return items;
+                if (const auto t = text(item, "an item"))
+                    items << *t;
+            return items.size() == e.items.size() ? std::optional<QVariant>(items) : std::nullopt;
         }
         case PropertyType::Number:
-            return number(node, p.key, p.minimum, p.maximum);
+            if (const auto n = number(node, p.key, p.minimum, p.maximum))
+                return *n;
+            return std::nullopt;
         case PropertyType::Switch:
-            return choice(node, p.key, {"false", "true"}) == 1;
+            if (const auto i = choice(node, p.key, {"false", "true"}))
+                return *i == 1;
+            return std::nullopt;
         case PropertyType::Colour:
-            return QVariant::fromValue(colour(node, p.key, acceptsNone(e, p)));
+            if (const auto c = colour(node, p.key, acceptsNone(e, p)))
+                return QVariant::fromValue(*c);
+            return std::nullopt;
         case PropertyType::Align:
-            return choice(node, p.key, alignNames());
+            if (const auto i = choice(node, p.key, alignNames()))
+                return *i;
+            return std::nullopt;
         case PropertyType::ShapeKind:
-            return choice(node, p.key, {"ellipse", "circle"}) == 1;
+            if (const auto i = choice(node, p.key, {"ellipse", "circle"}))
+                return *i == 1;
+            return std::nullopt;
         }
-        return QVariant();
+        return std::nullopt;
+    }
+
+    // The names the element takes where `key` is: in font: {...} its font's parts (size), else its
+    // properties and font, with a font's parts as font.size.
+    static QStringList propertyNames(const ElementLook &e, bool inFont)
+    {
+        QStringList names;
+        for (const ElementProperty &p : elementProperties()) {
+            const QString key = QString::fromLatin1(p.key);
+            if (hasProperty(e, p) && !inFont)
+                names << key;
+            else if (hasProperty(e, p) && key.startsWith("font."))
+                names << key.mid(5);
+        }
+        if (!inFont && names.contains("font.size"))
+            names << "font";
+        return names;
     }
 
     void property(ElementLook &e, const QString &key, const YAML::Node &keyNode, const YAML::Node &node,
-                  bool inFont = false) const
+                  bool inFont = false)
     {
         const ElementProperty *p = elementProperty(key);
-        if (!p || !hasProperty(e, *p) || (key.contains('.') && !inFont))
-            fail(keyNode.Mark(), QString("%1 is %2 and has no property '%3'").arg(e.name, aKind(e.kind), key));
-        p->set(e, value(node, e, *p));
+        if (!p || !hasProperty(e, *p) || (key.contains('.') && !inFont)) {
+            // What to write there: font: {size: …} for a font's part outside the font.
+            const auto shown = [](const QString &name) {
+                return name.startsWith("font.") ? QString("font: {%1: …}").arg(name.mid(5)) : name;
+            };
+            return error(keyNode, QString("%1 is %2 and has no property '%3'").arg(e.name, aKind(e.kind), key) +
+                                      didYouMean(inFont ? key.mid(5) : key, propertyNames(e, inFont), {}, shown));
+        }
+        if (deviceSets(e, *p))
+            return error(keyNode, QString("the device writes %1's %2 as it runs (a time, a date or one of the texts), "
+                                          "so a design cannot set it")
+                                      .arg(e.name, p->key));
+        if (const std::optional<QVariant> v = value(node, e, *p))
+            p->set(e, *v);
     }
 
-    void element(Design &d, const QString &name, const YAML::Node &keyNode, const YAML::Node &node) const
+    QString noElement(const Design &d, const QString &name) const
+    {
+        QStringList names;
+        for (const ElementLook &e : d.elements)
+            names << e.name;
+        return QString("there is no element '%1' on the screen pages").arg(name) + didYouMean(name, names);
+    }
+
+    void element(Design &d, const QString &name, const YAML::Node &keyNode, const YAML::Node &node)
     {
         ElementLook *e = d.element(name);
         if (!e)
-            fail(keyNode.Mark(), QString("there is no element '%1' on the screen pages").arg(name));
+            return error(keyNode, noElement(d, name));
         entries(node, name, [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
             if (key != "font")
                 return property(*e, key, k, v);
             if (!hasProperty(*e, *elementProperty("font.size")))
-                fail(k.Mark(), QString("%1 is %2 and has no font").arg(name, aKind(e->kind)));
+                return error(k, QString("%1 is %2 and has no font").arg(name, aKind(e->kind)));
             entries(v, "font", [&](const QString &sub, const YAML::Node &sk, const YAML::Node &sv) {
                 property(*e, "font." + sub, sk, sv, true);
             });
         });
     }
 
-    void colours(Design &d, const QString &name, const YAML::Node &keyNode, const YAML::Node &node) const
+    void deviceColour(Design &d, const QString &name, const YAML::Node &keyNode, const YAML::Node &node)
     {
+        QStringList names;
         for (const DeviceColourRow &row : DeviceColourRows) {
+            names << row.name;
             if (name != QLatin1String(row.name))
                 continue;
             if (row.colour) {
-                d.colours.*row.colour = colour(node, row.name, false);
+                if (const auto c = colour(node, row.name, false))
+                    d.colours.*row.colour = *c;
                 return;
             }
             if (!node.IsSequence() || node.size() != std::size_t(AlarmDayCount))
-                fail(node.Mark(), QString("%1 must be a list of %2 colours, one for each day rule")
-                                      .arg(row.name).arg(AlarmDayCount));
+                return error(node, QString("%1 must be a list of %2 colours, one for each day rule")
+                                       .arg(row.name).arg(AlarmDayCount));
             for (int i = 0; i < AlarmDayCount; ++i)
-                d.colours.alarmDays[std::size_t(i)] = colour(node[std::size_t(i)], row.name, false);
+                if (const auto c = colour(node[std::size_t(i)], row.name, false))
+                    d.colours.alarmDays[std::size_t(i)] = *c;
             return;
         }
-        QStringList names;
-        for (const DeviceColourRow &row : DeviceColourRows)
-            names << row.name;
-        fail(keyNode.Mark(), QString("there is no colour '%1'; the colours are %2").arg(name, names.join(", ")));
+        error(keyNode, QString("there is no colour '%1'").arg(name) +
+                           didYouMean(name, names, "; the colours are " + names.join(", ")));
+    }
+
+    void wording(Design &d, const QString &source, const YAML::Node &keyNode, const YAML::Node &node)
+    {
+        if (!d.texts.contains(source)) {
+            const auto quoted = [](const QString &text) { return '"' + text + '"'; };
+            return error(keyNode, QString("the device shows no text '%1'").arg(source) +
+                                      didYouMean(source, d.texts.keys(), {}, quoted));
+        }
+        const std::optional<QString> wording = text(node, "a text's wording");
+        if (!wording)
+            return;
+        if (const QString mismatch = placeholderMismatch(source, *wording); !mismatch.isEmpty())
+            return error(node, mismatch);
+        d.texts[source] = *wording;
     }
 
     // [[upper, lower], ...]: every pair of the design's elements it lays over each other on purpose.
-    std::vector<IntendedOverlap> overlaps(const Design &d, const YAML::Node &node) const
+    void readOverlaps(Design &d, const YAML::Node &node)
     {
         if (!node.IsSequence())
-            fail(node.Mark(), "overlaps must be a list of pairs [upper, lower]");
+            return error(node, "overlaps must be a list of pairs [upper, lower]");
         std::vector<IntendedOverlap> out;
         for (const YAML::Node &pair : node) {
-            if (!pair.IsSequence() || pair.size() != 2)
-                fail(pair.Mark(), "an overlap must be a pair [upper, lower]");
+            if (!pair.IsSequence() || pair.size() != 2) {
+                error(pair, "an overlap must be a pair [upper, lower]");
+                continue;
+            }
             QString names[2];
             for (std::size_t i = 0; i < 2; ++i) {
-                names[i] = text(pair[i], "an element's name");
-                if (!d.element(names[i]))
-                    fail(pair[i].Mark(), QString("there is no element '%1' on the screen pages").arg(names[i]));
+                const std::optional<QString> name = text(pair[i], "an element's name");
+                if (name && !d.element(*name))
+                    error(pair[i], noElement(d, *name));
+                names[i] = name.value_or(QString());
             }
             out.push_back({names[0], names[1]});
         }
-        return out;
+        d.overlaps = out;
     }
 
-    Design design(const YAML::Node &root) const
+    // The parts of a design, each read into `d`.
+    void readName(Design &d, const YAML::Node &node) { d.name = text(node, "name").value_or(d.name); }
+    void readElements(Design &d, const YAML::Node &node)
     {
+        entries(node, "elements", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
+            element(d, key, k, v);
+        });
+    }
+    void readColours(Design &d, const YAML::Node &node)
+    {
+        entries(node, "colours", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
+            deviceColour(d, key, k, v);
+        });
+    }
+    void readTexts(Design &d, const YAML::Node &node)
+    {
+        entries(node, "texts", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
+            wording(d, key, k, v);
+        });
+    }
+
+    Design design(const YAML::Node &root)
+    {
+        struct Part {
+            const char *name;
+            void (Reader::*read)(Design &, const YAML::Node &);
+        };
+        static const Part Parts[] = {
+            {"name", &Reader::readName},   {"elements", &Reader::readElements}, {"colours", &Reader::readColours},
+            {"texts", &Reader::readTexts}, {"overlaps", &Reader::readOverlaps},
+        };
         Design d = builtInDesign();
         if (root.IsNull())
             return d;
         entries(root, "a design", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
-            if (key == "name")
-                d.name = text(v, "name");
-            else if (key == "elements")
-                entries(v, "elements", [&](const QString &name, const YAML::Node &nk, const YAML::Node &nv) {
-                    element(d, name, nk, nv);
-                });
-            else if (key == "colours")
-                entries(v, "colours", [&](const QString &name, const YAML::Node &nk, const YAML::Node &nv) {
-                    colours(d, name, nk, nv);
-                });
-            else if (key == "texts")
-                entries(v, "texts", [&](const QString &source, const YAML::Node &nk, const YAML::Node &nv) {
-                    if (!d.texts.contains(source))
-                        fail(nk.Mark(), QString("the device shows no text '%1'").arg(source));
-                    d.texts[source] = text(nv, "a text's wording");
-                });
-            else if (key == "overlaps")
-                d.overlaps = overlaps(d, v);
-            else
-                fail(k.Mark(), QString("'%1' is not part of a design: name, elements, colours, texts and overlaps are")
-                                   .arg(key));
+            QStringList names;
+            for (const Part &part : Parts) {
+                if (key == QLatin1String(part.name))
+                    return (this->*part.read)(d, v);
+                names << part.name;
+            }
+            error(k, QString("'%1' is not part of a design").arg(key) +
+                         didYouMean(key, names, ": name, elements, colours, texts and overlaps are"));
         });
         return d;
     }
 
 private:
-    QString m_file;
+    YAML::Mark m_key;                        // the key of the map's value being read
+    YAML::Node m_value;                      // and that value
 };
 
 } // namespace
 
+DesignReading checkDesign(const QByteArray &yaml)
+{
+    Reader reader;
+    const std::optional<YAML::Node> root = loadYaml(yaml, reader.problems);
+    Design design = root ? reader.design(*root) : builtInDesign();
+    std::stable_sort(reader.problems.begin(), reader.problems.end(), [](const DesignProblem &a, const DesignProblem &b) {
+        return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+    });
+    if (!reader.problems.empty())
+        design = builtInDesign();
+    return {std::move(design), std::move(reader.problems)};
+}
+
+DesignReading checkDesignFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {builtInDesign(), {{1, 1, "cannot be read: " + file.errorString()}}};
+    return checkDesign(file.readAll());
+}
+
+QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit)
+{
+    QStringList lines;
+    for (const DesignProblem &p : problems) {
+        if (lines.size() == limit) {
+            lines << QString("… and %1 more").arg(problems.size() - std::size_t(limit));
+            break;
+        }
+        lines << QString("%1:%2:%3: %4").arg(file).arg(p.line).arg(p.column).arg(p.message);
+    }
+    return lines.join('\n');
+}
+
+DesignError::DesignError(const QString &file, std::vector<DesignProblem> problems)
+    : std::runtime_error(describeProblems(file, problems).toStdString()), m_problems(std::move(problems))
+{
+}
+
 Design parseDesign(const QByteArray &yaml, const QString &fileName)
 {
-    const Reader reader(fileName);
-    YAML::Node root;
-    try {
-        root = YAML::Load(yaml.toStdString());
-    } catch (const YAML::Exception &e) {
-        reader.fail(e.mark, QString::fromStdString(e.msg));
-    }
-    return reader.design(root);
+    DesignReading reading = checkDesign(yaml);
+    if (!reading.problems.empty())
+        throw DesignError(fileName, std::move(reading.problems));
+    return std::move(reading.design);
 }
 
 Design readDesign(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DesignError(QString("%1:1:1: cannot be read: %2").arg(path, file.errorString()).toStdString());
-    return parseDesign(file.readAll(), path);
+    DesignReading reading = checkDesignFile(path);
+    if (!reading.problems.empty())
+        throw DesignError(path, std::move(reading.problems));
+    return std::move(reading.design);
 }
 
 } // namespace studio

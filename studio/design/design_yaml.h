@@ -6,14 +6,47 @@
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <vector>
 
 namespace studio {
 
-// "FILE:LINE:COLUMN: what is wrong".
+// One error of a design file: where it is, from 1, and what is wrong.
+struct DesignProblem {
+    int line = 1;
+    int column = 1;
+    QString message;
+    bool operator==(const DesignProblem &o) const
+    {
+        return line == o.line && column == o.column && message == o.message;
+    }
+};
+
+// A design file read: the built-in design with what it changes, or, where it
+// has errors, every one of them in the file's order, and the built-in design.
+struct DesignReading {
+    Design design;
+    std::vector<DesignProblem> problems;
+};
+
+// The reading of the file's text.
+DesignReading checkDesign(const QByteArray &yaml);
+// The reading of the file; one that cannot be read is an error at 1:1.
+DesignReading checkDesignFile(const QString &path);
+
+// Each problem as "FILE:LINE:COLUMN: what is wrong", a line each, the first
+// `limit` of them and then "… and N more".
+QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit = 50);
+
+// A design file's errors, as readDesign and parseDesign throw them; the
+// message is describeProblems' text.
 class DesignError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    DesignError(const QString &file, std::vector<DesignProblem> problems);
     QString message() const { return QString::fromStdString(what()); }
+    const std::vector<DesignProblem> &problems() const { return m_problems; }
+
+private:
+    std::vector<DesignProblem> m_problems;
 };
 
 // The built-in design with what the file changes; nothing of a file with an error.

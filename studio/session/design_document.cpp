@@ -73,6 +73,23 @@ QString DesignDocument::open(const QString &path)
     }
 }
 
+// A file in a folder that is not there is not taken, for there is nothing to watch; its error is shown all the same.
+QString DesignDocument::adopt(const QString &path)
+{
+    const QString problem = open(path);
+    if (problem.isEmpty())
+        return problem;
+    if (QFileInfo(path).absoluteDir().exists())
+        m_path = QFileInfo(path).absoluteFilePath();
+    m_fileError = problem;
+    m_undo.clear();
+    m_saved = std::make_shared<const Design>(builtInDesign());
+    watch();
+    replace(m_saved);
+    emit stateChanged();
+    return problem;
+}
+
 QString DesignDocument::save() { return saveAs(m_path); }
 
 QString DesignDocument::saveAs(const QString &path)

@@ -19,6 +19,10 @@ public:
 
     // Reads FILE as the design; on an error keeps the design as it is and returns the error.
     QString open(const QString &path);
+    // Takes FILE as the design's file, as open does; where it has errors the design becomes the
+    // built-in one, they are the file's error, and the file is read again when it changes: a
+    // window started with it shows them. Returns the errors, or an empty string.
+    QString adopt(const QString &path);
     // Writes what differs from the built-in design to the design's file, or
     // to PATH, which becomes its file; returns why it cannot, or an empty string.
     QString save();

@@ -13,13 +13,26 @@
 #include "studio/ui/storyboard_panel.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace studio {
+
+namespace {
+
+// A design file's errors in the status bar's one line: the first, and where the others are.
+QString statusLine(const QString &errors)
+{
+    const QString first = errors.section('\n', 0, 0);
+    return first == errors ? first : first + "  (more in the Properties dock)";
+}
+
+} // namespace
 
 DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
                              std::function<void(const QString &)> say)
@@ -49,7 +62,7 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
     connect(m_document.get(), &DesignDocument::stateChanged, this, [this] {
         requestStoryboard();
         if (!m_document->fileError().isEmpty())
-            m_say(m_document->fileError());
+            m_say(statusLine(m_document->fileError()));
         emit titleChanged();
     });
     // A new window in the host lies above the overlay until it is raised again.
@@ -65,6 +78,20 @@ QString DesignEditing::open(const QString &file)
     if (problem.isEmpty())
         emit titleChanged();
     return problem;
+}
+
+void DesignEditing::openAtStart(const QString &file)
+{
+    const QString problems = m_document->adopt(file);
+    emit titleChanged();
+    if (problems.isEmpty())
+        return;
+    // Without a timeout: a window opened from the desktop's menu has no other place to say it.
+    m_window.statusBar()->showMessage("The built-in design shows. " + statusLine(problems));
+    if (auto *dock = qobject_cast<QDockWidget *>(m_properties->parentWidget())) {
+        dock->show();
+        dock->raise();
+    }
 }
 
 void DesignEditing::addMenu(QMenu *menu)

@@ -33,6 +33,9 @@ public:
 
     // Opens FILE as the design; returns why it cannot, or an empty string.
     QString open(const QString &file);
+    // Opens FILE as the window starts: a file with errors leaves the built-in design, and its
+    // errors show in the status bar and the Properties dock, brought into view, until it is mended.
+    void openAtStart(const QString &file);
     void addMenu(QMenu *menu);
     // "design.yaml", or "built-in design", with "*" while unsaved.
     QString titlePart() const;

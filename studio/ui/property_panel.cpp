@@ -22,7 +22,15 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
     m_fileError->setObjectName("designFileError");
     m_fileError->setWordWrap(true);
     m_fileError->setStyleSheet("color: #b00000");
-    m_fileError->hide();
+    m_fileError->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_fileError->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Many errors scroll in a few lines' height: the tree stays in view.
+    auto *errors = new QScrollArea;
+    errors->setWidget(m_fileError);
+    errors->setWidgetResizable(true);
+    errors->setFrameShape(QFrame::NoFrame);
+    errors->setMaximumHeight(fontMetrics().lineSpacing() * 8);
+    errors->hide();
     m_form = new QWidget;
     m_formLayout = new QFormLayout(m_form);
     auto *scroll = new QScrollArea;
@@ -33,7 +41,7 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
     scroll->setMinimumHeight(48);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_fileError);
+    layout->addWidget(errors);
     layout->addWidget(m_tree, 2);
     layout->addWidget(m_title);
     layout->addWidget(scroll, 3);
@@ -44,10 +52,12 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
             select(item->text(0));
     });
     connect(&m_document, &DesignDocument::designChanged, this, &PropertyPanel::refresh);
-    connect(&m_document, &DesignDocument::stateChanged, this, [this] {
-        m_fileError->setText("The design file has an error; the device keeps the last good design.\n" +
+    connect(&m_document, &DesignDocument::stateChanged, this, [this, errors] {
+        m_fileError->setText("Until the design file is mended, the device keeps the last good design (at the "
+                             "start, the built-in one):\n" +
                              m_document.fileError());
         m_fileError->setVisible(!m_document.fileError().isEmpty());
+        errors->setVisible(!m_document.fileError().isEmpty());
     });
 }
 

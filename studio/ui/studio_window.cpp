@@ -134,15 +134,14 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     platform::setErrorReporter([this](const QString &message) { say("Error in the device: " + message); });
 
     if (!options.designFile.isEmpty())
-        m_startProblem = m_design->open(options.designFile);
+        m_design->openAtStart(options.designFile);
     QString workspace = options.workspace;
     if (workspace.isEmpty())
         workspace = m_settings->lastWorkspace();
     if (workspace.isEmpty())
         workspace = StudioSettings::defaultWorkspace();
-    if (m_startProblem.isEmpty())
-        m_startProblem = openWorkspace(workspace);
-    if (!m_startProblem.isEmpty() && options.workspace.isEmpty() && options.designFile.isEmpty()) {
+    m_startProblem = openWorkspace(workspace);
+    if (!m_startProblem.isEmpty() && options.workspace.isEmpty()) {
         say(m_startProblem);                 // the last one has gone: the default one does
         m_startProblem = openWorkspace(StudioSettings::defaultWorkspace());
     }
@@ -279,6 +278,8 @@ int openStudioWindow(const QString &workspace, const QString &designFile)
     options.designFile = designFile;
     options.makeStoryboard = true;
     StudioWindow window(options);
+    if (const QString designErrors = window.design().document().fileError(); !designErrors.isEmpty())
+        QTextStream(stderr) << designErrors << Qt::endl;   // the window shows them too
     if (!window.startProblem().isEmpty()) {
         QTextStream(stderr) << window.startProblem() << Qt::endl;
         return 2;
