@@ -163,7 +163,8 @@ private slots:
         element(design, "pnTopLine").background = platform::clBlack;
         QByteArray expected = Commented;
         expected.replace("size: 110}", "size: 100}")
-            .replace("    place: [20, 100]\n", "    place: [20, 100]\n    wordWrap: true\n  lblSecond:\n    visible: false\n")
+            .replace("    place: [20, 100]\n",
+                     "    place: [20, 100]\n    wordWrap: true\n  lblSecond:\n    visible: false\n")
             .replace("    background: clGray\n", "    background: clBlack\n  lblSD:\n    visible: false\n");
         QCOMPARE(patchDesign(Commented, design), expected);
     }

@@ -1,11 +1,10 @@
-// Edits found through yaml-cpp's marks, each node's byte offset in the text. yaml-cpp tells only
-// where a node starts, so where a value ends is read from the text: a quoted scalar at its closing
-// quote, a flow collection at its closing bracket, a plain or block scalar where YAML's own rules
-// of flow indicators and indentation end it.
+// Edits as byte ranges of the text: where a node starts and ends (yaml_text.h), what replaces it,
+// applied from the last, so that each range still means what it meant in the text read.
 #include "studio/design/design_patch.h"
 #include "studio/design/design_properties.h"
 #include "studio/design/design_writer.h"
 #include "studio/design/design_yaml.h"
+#include "studio/design/yaml_text.h"
 
 #include <QByteArrayList>
 #include <algorithm>
@@ -15,9 +14,6 @@
 namespace studio {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isFlowIndicator(char c) { return c == ',' || c == '[' || c == ']' || c == '{' || c == '}'; }
 
 // A new map entry: a key with its value spelled, or with entries of its own.
 struct Entry {
@@ -41,18 +37,15 @@ struct Found {
 
 class Patcher {
 public:
-    explicit Patcher(const QByteArray &text)
-        : m_text(text), m_bom(text.startsWith("\xEF\xBB\xBF") ? 3 : 0), m_eol(text.contains("\r\n") ? "\r\n" : "\n")
-    {
-    }
+    explicit Patcher(const QByteArray &text) : m_text(text), m_yaml(text), m_eol(m_yaml.eol()) {}
 
     QByteArray run(const Design &before, const Design &after)
     {
         const YAML::Node root = YAML::Load(m_text.toStdString());
-        const Map top{root, isFlow(root), false, YAML::Node()};
+        const Map top{root, m_yaml.isFlow(root), false, YAML::Node()};
         for (auto it = root.begin(); it != root.end(); ++it)
-            if (it->second.IsMap() && !isFlow(it->second) && column(it->second) > column(root))
-                m_step = column(it->second) - column(root);
+            if (it->second.IsMap() && !m_yaml.isFlow(it->second) && m_yaml.column(it->second) > m_yaml.column(root))
+                m_step = m_yaml.column(it->second) - m_yaml.column(root);
         std::vector<Entry> missing;
         if (before.name != after.name)
             set(top, "name", textYaml(after.name), missing);
@@ -77,149 +70,6 @@ private:
         QByteArray text;
     };
 
-    // ---- Reading the text ----
-
-    int at(const YAML::Node &n) const { return int(n.Mark().pos) + m_bom; }
-    int column(const YAML::Node &n) const { return n.Mark().column; }
-    char ch(int i) const { return i < m_text.size() ? m_text[i] : '\n'; }
-    bool isFlow(const YAML::Node &n) const { return n.Style() == YAML::EmitterStyle::Flow; }
-    bool commentAt(int i) const { return m_text[i] == '#' && (i == 0 || isBlank(m_text[i - 1])); }
-
-    // Where the line holding i ends, before its line break.
-    int lineEnd(int i) const
-    {
-        int end = m_text.indexOf('\n', i);
-        if (end < 0)
-            end = int(m_text.size());
-        return end > i && m_text[end - 1] == '\r' ? end - 1 : end;
-    }
-    int nextLine(int i) const
-    {
-        const int end = m_text.indexOf('\n', i);
-        return end < 0 ? int(m_text.size()) : end + 1;
-    }
-    // The indentation of the line starting at i; -1 for a blank line.
-    int indentOf(int i) const
-    {
-        int n = 0;
-        while (ch(i + n) == ' ')
-            ++n;
-        return ch(i + n) == '\n' || ch(i + n) == '\r' ? -1 : n;
-    }
-    bool firstOnItsLine(int i) const
-    {
-        const int start = i == 0 ? 0 : m_text.lastIndexOf('\n', i - 1) + 1;
-        return indentOf(start) == i - start;
-    }
-
-    int quotedEnd(int i) const
-    {
-        const char quote = m_text[i];
-        for (++i; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if ((quote == '"' && c == '\\') || (quote == '\'' && c == quote && ch(i + 1) == quote))
-                ++i;                         // an escape, or '' inside single quotes
-            else if (c == quote)
-                return i + 1;
-        }
-        return int(m_text.size());
-    }
-
-    // After the bracket that closes the one at i; quotes open a scalar only where one starts.
-    int flowEnd(int i) const
-    {
-        int depth = 0;
-        char previous = '[';
-        for (; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if ((c == '"' || c == '\'') && (isFlowIndicator(previous) || previous == ':')) {
-                i = quotedEnd(i) - 1;
-            } else if (commentAt(i)) {
-                i = lineEnd(i) - 1;
-            } else if (c == '[' || c == '{') {
-                ++depth;
-            } else if ((c == ']' || c == '}') && --depth == 0) {
-                return i + 1;
-            }
-            if (!isBlank(c))
-                previous = c;
-        }
-        return int(m_text.size());
-    }
-
-    // A plain scalar: in flow, up to a flow indicator; in block, its line and the lines below
-    // indented past its parent's `indent`, up to a comment.
-    int plainEnd(int i, bool flow, int indent) const
-    {
-        int end = i;
-        for (; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if (commentAt(i) || (flow && isFlowIndicator(c)) ||
-                (c == ':' && (isBlank(ch(i + 1)) || (flow && isFlowIndicator(ch(i + 1))))))
-                break;
-            if (c == '\n' && !flow) {
-                const int indentation = indentOf(i + 1);
-                if (indentation >= 0 && (indentation <= indent || ch(i + 1 + indentation) == '#'))
-                    break;
-            }
-            if (!isBlank(c))
-                end = i + 1;
-        }
-        return end;
-    }
-
-    // A block scalar (| or >): its header line and the lines below indented past `indent`.
-    int blockScalarEnd(int i, int indent) const
-    {
-        int end = lineEnd(i);
-        for (int line = nextLine(i); line < m_text.size(); line = nextLine(line)) {
-            const int indentation = indentOf(line);
-            if (indentation >= 0 && indentation <= indent)
-                break;
-            if (indentation >= 0)
-                end = lineEnd(line);
-        }
-        return end;
-    }
-
-    int scalarEnd(const YAML::Node &n, bool flow, int indent) const
-    {
-        const int i = at(n);
-        switch (m_text[i]) {
-        case '"':
-        case '\'': return quotedEnd(i);
-        case '|':
-        case '>': return blockScalarEnd(i, indent);
-        default: return plainEnd(i, flow, indent);
-        }
-    }
-
-    // Where any node ends: a block collection where its last child does. (Nodes are copied, never
-    // assigned: assigning a yaml-cpp node rewrites the node it refers to.)
-    int nodeEnd(const YAML::Node &n, bool flow, int indent) const
-    {
-        if (n.IsScalar())
-            return scalarEnd(n, flow, indent);
-        if (isFlow(n))
-            return flowEnd(at(n));
-        std::vector<YAML::Node> children;
-        for (auto it = n.begin(); it != n.end(); ++it) {
-            if (n.IsMap())
-                children.push_back(it->second);
-            else
-                children.push_back(*it);
-        }
-        return nodeEnd(*last(children, [](const YAML::Node &c) { return c; }), false, column(n));
-    }
-
-    // The one of `items` whose node (`nodeOf`) comes last in the text.
-    template <typename Item, typename NodeOf>
-    typename std::vector<Item>::const_iterator last(const std::vector<Item> &items, NodeOf nodeOf) const
-    {
-        return std::max_element(items.begin(), items.end(),
-                                [&](const Item &a, const Item &b) { return at(nodeOf(a)) < at(nodeOf(b)); });
-    }
-
     std::optional<Found> find(const YAML::Node &map, const QString &key) const
     {
         for (auto it = map.begin(); it != map.end(); ++it)
@@ -233,24 +83,24 @@ private:
         const std::optional<Found> f = find(map.node, key);
         if (!f)
             return std::nullopt;
-        return Map{f->value, map.flow || isFlow(f->value), map.flow, f->key};
+        return Map{f->value, map.flow || m_yaml.isFlow(f->value), map.flow, f->key};
     }
 
     // ---- Writing edits ----
 
     void replace(const YAML::Node &scalar, bool flow, int indent, const QByteArray &text)
     {
-        m_edits.push_back({at(scalar), scalarEnd(scalar, flow, indent), text});
+        m_edits.push_back({m_yaml.at(scalar), m_yaml.scalarEnd(scalar, flow, indent), text});
     }
 
     // The items of a list that differ, each in its own place.
     void replaceItems(const Map &parent, const YAML::Node &list, const QList<QByteArray> &was,
                       const QList<QByteArray> &now)
     {
-        const bool flow = parent.flow || isFlow(list);
+        const bool flow = parent.flow || m_yaml.isFlow(list);
         for (int i = 0; i < now.size(); ++i)
             if (was[i] != now[i])
-                replace(list[std::size_t(i)], flow, column(list), now[i]);
+                replace(list[std::size_t(i)], flow, m_yaml.column(list), now[i]);
     }
 
     // Sets the scalar `key` of `map` where it is, or lists it among the map's missing entries.
@@ -258,7 +108,7 @@ private:
              const QByteArray &keyText = QByteArray())
     {
         if (const std::optional<Found> f = find(map.node, key))
-            replace(f->value, map.flow, column(map.node), value);
+            replace(f->value, map.flow, m_yaml.column(map.node), value);
         else
             missing.push_back({keyText.isEmpty() ? key.toUtf8() : keyText, value, {}});
     }
@@ -294,9 +144,10 @@ private:
     // An empty {} alone on its line becomes a block map there, as the writer leaves empty maps.
     void fill(const Map &map, const std::vector<Entry> &entries, int blockDepth)
     {
-        const int open = at(map.node);
-        if (!map.parentFlow && firstOnItsLine(open))
-            m_edits.push_back({open, flowEnd(open), lines(entries, column(map.node), blockDepth).mid(m_eol.size() + column(map.node))});
+        const int open = m_yaml.at(map.node), column = m_yaml.column(map.node);
+        if (!map.parentFlow && m_yaml.firstOnItsLine(open))
+            m_edits.push_back({open, m_yaml.flowEnd(open),
+                               lines(entries, column, blockDepth).mid(m_eol.size() + column)});
         else
             m_edits.push_back({open + 1, open + 1, flowEntries(entries)});
     }
@@ -304,20 +155,25 @@ private:
     // In block style at the end of the line where the entry's value ends, after any comment there.
     void insertAfter(const Map &map, const Found &entry, const std::vector<Entry> &entries, int blockDepth)
     {
-        const int where = map.flow ? nodeEnd(entry.value, true, 0)
-                                   : lineEnd(nodeEnd(entry.value, false, column(map.node)));
+        const int where = map.flow ? m_yaml.nodeEnd(entry.value, true, 0)
+                                   : m_yaml.lineEnd(m_yaml.nodeEnd(entry.value, false, m_yaml.column(map.node)));
         m_edits.push_back({where, where,
-                           map.flow ? ", " + flowEntries(entries) : lines(entries, column(map.node), blockDepth)});
+                           map.flow ? ", " + flowEntries(entries)
+                                    : lines(entries, m_yaml.column(map.node), blockDepth)});
     }
 
     void insertLast(const Map &map, const std::vector<Entry> &entries, int blockDepth)
     {
         if (map.node.size() == 0)
             return fill(map, entries, blockDepth);
+        // Copied, never assigned: assigning a yaml-cpp node rewrites the node it refers to.
         std::vector<Found> all;
         for (auto it = map.node.begin(); it != map.node.end(); ++it)
             all.push_back({it->first, it->second});
-        insertAfter(map, *last(all, [](const Found &f) { return f.key; }), entries, blockDepth);
+        const auto last = std::max_element(all.begin(), all.end(), [this](const Found &a, const Found &b) {
+            return m_yaml.at(a.key) < m_yaml.at(b.key);
+        });
+        insertAfter(map, *last, entries, blockDepth);
     }
 
     // Before every entry: in block style on the line after its key's, above any comment there.
@@ -325,9 +181,10 @@ private:
     {
         if (map.node.size() == 0)
             return fill(map, entries, blockDepth);
-        const int where = map.flow ? at(map.node) + 1 : lineEnd(at(map.key));
+        const int where = map.flow ? m_yaml.at(map.node) + 1 : m_yaml.lineEnd(m_yaml.at(map.key));
         m_edits.push_back({where, where,
-                           map.flow ? flowEntries(entries) + ", " : lines(entries, column(map.node), blockDepth)});
+                           map.flow ? flowEntries(entries) + ", "
+                                    : lines(entries, m_yaml.column(map.node), blockDepth)});
     }
 
     // ---- The design's parts ----
@@ -353,7 +210,7 @@ private:
             // After the nearest element before it that the file names; in the style of its neighbour.
             const std::optional<Found> previous = named(section->node, after.elements, i);
             const bool blockNeighbour = section->node.size() > 0 && !section->flow &&
-                                        !isFlow(previous ? previous->value : section->node.begin()->second);
+                                        !m_yaml.isFlow(previous ? previous->value : section->node.begin()->second);
             const int depth = blockNeighbour ? 1 : 0;
             if (previous)
                 insertAfter(*section, *previous, {entry}, depth);
@@ -433,7 +290,7 @@ private:
         case PropertyType::TextList:
             return replaceItems(where, node, texts(was.toStringList()), texts(now.toStringList()));
         default:
-            return replace(node, where.flow, column(where.node), propertyYaml(p, now));
+            return replace(node, where.flow, m_yaml.column(where.node), propertyYaml(p, now));
         }
     }
 
@@ -495,7 +352,9 @@ private:
     void overlaps(const Map &top, const std::vector<IntendedOverlap> &was, const std::vector<IntendedOverlap> &now,
                   std::vector<Entry> &missing)
     {
-        const auto pair = [](const IntendedOverlap &o) { return "[" + o.upper.toUtf8() + ", " + o.lower.toUtf8() + "]"; };
+        const auto pair = [](const IntendedOverlap &o) {
+            return "[" + o.upper.toUtf8() + ", " + o.lower.toUtf8() + "]";
+        };
         const std::optional<Found> f = find(top.node, "overlaps");
         if (!f) {
             QByteArrayList pairs;
@@ -504,30 +363,30 @@ private:
             return missing.push_back({"overlaps", "[" + pairs.join(", ") + "]", {}});
         }
         const YAML::Node list = f->value;
-        const bool flow = top.flow || isFlow(list);
-        const int indent = column(list);
+        const bool flow = top.flow || m_yaml.isFlow(list);
+        const int indent = m_yaml.column(list);
         const std::size_t kept = std::min(was.size(), now.size());
-        const auto end = [&](std::size_t i) { return nodeEnd(list[i], flow, indent); };
+        const auto end = [&](std::size_t i) { return m_yaml.nodeEnd(list[i], flow, indent); };
         for (std::size_t i = 0; i < kept; ++i)
             if (!(was[i] == now[i]))
-                m_edits.push_back({at(list[i]), end(i), pair(now[i])});
+                m_edits.push_back({m_yaml.at(list[i]), end(i), pair(now[i])});
         if (kept == 0 && !was.empty()) {
-            m_edits.push_back({flow ? at(list[0]) : at(list), end(was.size() - 1), flow ? "" : "[]"});
+            m_edits.push_back({flow ? m_yaml.at(list[0]) : m_yaml.at(list), end(was.size() - 1), flow ? "" : "[]"});
         } else if (was.size() > now.size()) {
-            const int from = flow ? end(kept - 1) : lineEnd(end(kept - 1));
-            m_edits.push_back({from, flow ? end(was.size() - 1) : lineEnd(end(was.size() - 1)), {}});
+            const int from = flow ? end(kept - 1) : m_yaml.lineEnd(end(kept - 1));
+            m_edits.push_back({from, flow ? end(was.size() - 1) : m_yaml.lineEnd(end(was.size() - 1)), {}});
         }
         QByteArray added;
         for (std::size_t i = kept; i < now.size(); ++i)
             added += (flow ? QByteArray(i == 0 ? "" : ", ") : m_eol + QByteArray(indent, ' ') + "- ") + pair(now[i]);
         if (added.isEmpty())
             return;
-        const int where = was.empty() ? at(list) + 1 : flow ? end(kept - 1) : lineEnd(end(kept - 1));
+        const int where = was.empty() ? m_yaml.at(list) + 1 : flow ? end(kept - 1) : m_yaml.lineEnd(end(kept - 1));
         m_edits.push_back({where, where, added});
     }
 
     const QByteArray &m_text;
-    const int m_bom;                         // yaml-cpp's offsets start after a byte order mark
+    const YamlText m_yaml;
     const QByteArray m_eol;
     int m_step = 2;                          // the file's indentation step, where a block map shows it
     std::vector<Edit> m_edits;

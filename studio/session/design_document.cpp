@@ -115,7 +115,8 @@ QString DesignDocument::save(bool overError)
 
 QString DesignDocument::saveAs(const QString &path, bool overError)
 {
-    return path.isEmpty() ? QString("the design has no file yet") : write(QFileInfo(path).absoluteFilePath(), overError);
+    return path.isEmpty() ? QString("the design has no file yet")
+                          : write(QFileInfo(path).absoluteFilePath(), overError);
 }
 
 QString DesignDocument::write(const QString &path, bool overError)
