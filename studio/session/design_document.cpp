@@ -142,6 +142,8 @@ QString DesignDocument::write(const QString &path, bool overError)
     m_saved = m_design;
     m_text = m_seen = text;
     m_fileError.clear();
+    m_onDisk.reset();                        // saved as another file: the old one's news no longer matter
+    m_settle->stop();
     m_undo.setClean();
     watch();
     emit stateChanged();
