@@ -118,13 +118,13 @@ private:
     {
         if (e.entries.empty())
             return e.key + ": " + e.value;
-        QByteArrayList parts;
+        QByteArrayList pieces;
         for (const Entry &child : e.entries)
-            parts << render(child, indent + m_step, blockDepth - 1);
+            pieces << render(child, indent + m_step, blockDepth - 1);
         if (blockDepth <= 0)
-            return e.key + ": {" + parts.join(", ") + "}";
+            return e.key + ": {" + pieces.join(", ") + "}";
         const QByteArray newLine = m_eol + QByteArray(indent + m_step, ' ');
-        return e.key + ":" + newLine + parts.join(newLine);
+        return e.key + ":" + newLine + pieces.join(newLine);
     }
     QByteArray lines(const std::vector<Entry> &entries, int indent, int blockDepth) const
     {
@@ -135,10 +135,10 @@ private:
     }
     QByteArray flowEntries(const std::vector<Entry> &entries) const
     {
-        QByteArrayList parts;
+        QByteArrayList pieces;
         for (const Entry &e : entries)
-            parts << render(e, 0, 0);
-        return parts.join(", ");
+            pieces << render(e, 0, 0);
+        return pieces.join(", ");
     }
 
     // An empty {} alone on its line becomes a block map there, as the writer leaves empty maps.
@@ -187,7 +187,7 @@ private:
                                     : lines(entries, m_yaml.column(map.node), blockDepth)});
     }
 
-    // ---- The design's parts ----
+    // ---- The design, section by section ----
 
     void elements(const Map &top, const Design &before, const Design &after, std::vector<Entry> &missing)
     {
