@@ -49,7 +49,7 @@ private:
 
 struct StudioFixture {
     QTemporaryDir dir;
-    std::vector<ManualTicker *> tickers;     // the pace, then the key repeat
+    std::vector<ManualTicker *> tickers;     // the pace, the key repeat, then the design file's second read
     std::unique_ptr<studio::StudioWindow> window;
 
     // A workspace holding `ini` (none when null), the clock at `start` in `zone`; the
@@ -96,6 +96,7 @@ struct StudioFixture {
     QString iniPath() const { return workspace() + "/harlonpell.Ini"; }
     ManualTicker &pace() { return *tickers.at(0); }
     ManualTicker &repeat() { return *tickers.at(1); }
+    ManualTicker &settle() { return *tickers.at(2); }
     studio::LiveDevice &device() { return window->device(); }
     QString pair() { return device().on() ? studio::pairName(device().pair()) : QString("off"); }
 

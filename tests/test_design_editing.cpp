@@ -368,7 +368,8 @@ private slots:
 
         // A file with an error: the last good design stays, and the error says where.
         writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}\n");
-        QTRY_VERIFY(!f.document().fileError().isEmpty());
+        QTRY_VERIFY(f.settle().running());   // read again once the editor is surely done
+        f.settle().pass(1000);
         QVERIFY2(f.document().fileError().startsWith(f.designFile + ":3:1: "), qPrintable(f.document().fileError()));
         auto *error = f.editing().properties()->findChild<QLabel *>("designFileError");
         QVERIFY(!error->isHidden());

@@ -1,5 +1,5 @@
 // Writing designs with yaml-cpp's emitter: a whole export, or only what differs from the built-in design.
-#include "studio/design/design_properties.h"
+#include "studio/design/design_writer.h"
 #include "studio/design/design_yaml.h"
 
 #include <yaml-cpp/yaml.h>
@@ -91,7 +91,32 @@ void emitElement(YAML::Emitter &out, const ElementLook &e, const std::vector<con
     out << YAML::EndMap;
 }
 
+// One value alone, as the emitter spells it inside a file.
+template <typename Spell> QByteArray flowYaml(Spell spell)
+{
+    YAML::Emitter out;
+    out.SetOutputCharset(YAML::EmitNonAscii);
+    out << YAML::Flow;
+    spell(out);
+    return QByteArray(out.c_str());
+}
+
 } // namespace
+
+QByteArray propertyYaml(const ElementProperty &property, const QVariant &value)
+{
+    return flowYaml([&](YAML::Emitter &out) { emitValue(out, property, value); });
+}
+
+QByteArray colourYaml(const platform::Colour &colour)
+{
+    return flowYaml([&](YAML::Emitter &out) { emitColour(out, colour); });
+}
+
+QByteArray textYaml(const QString &text)
+{
+    return flowYaml([&](YAML::Emitter &out) { emitText(out, text); });
+}
 
 QByteArray writeDesign(const Design &design, bool everything)
 {

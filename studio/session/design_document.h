@@ -1,8 +1,10 @@
-// The design being edited: its file, the edits with undo and redo, saving, and the file read again when changed on disk.
+// The design being edited: its file, the edits with undo and redo, saving into the designer's own
+// text, and the file read again when changed on disk, asking first where that would drop edits.
 #pragma once
 
 #include "model/design.h"
 #include "studio/design/design_properties.h"
+#include "studio/session/ticker.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -14,7 +16,8 @@ namespace studio {
 class DesignDocument : public QObject {
     Q_OBJECT
 public:
-    DesignDocument();
+    // `settle` times the second read of a file caught half written; a real timer when null.
+    explicit DesignDocument(std::unique_ptr<Ticker> settle = nullptr);
     ~DesignDocument() override;
 
     // Reads FILE as the design; on an error keeps the design as it is and returns the error.
@@ -23,10 +26,15 @@ public:
     // built-in one, they are the file's error, and the file is read again when it changes: a
     // window started with it shows them. Returns the errors, or an empty string.
     QString adopt(const QString &path);
-    // Writes what differs from the built-in design to the design's file, or
-    // to PATH, which becomes its file; returns why it cannot, or an empty string.
-    QString save();
-    QString saveAs(const QString &path);
+    // Writes the edits into the design's file, or into PATH, which becomes its file:
+    // only what they change of the file's text (a design with no text yet is written
+    // whole, with what differs from the built-in design). Returns why it cannot, or
+    // an empty string. It does not write over its own file where that file has an
+    // error unless `overError` (the designer was asked), nor while the file changed
+    // on disk waits for the designer's choice, is being written, or differs from
+    // what was last read (it is read again first).
+    QString save(bool overError = false);
+    QString saveAs(const QString &path, bool overError = false);
 
     QString path() const { return m_path; }
     const std::shared_ptr<const Design> &design() const { return m_design; }
@@ -36,6 +44,14 @@ public:
     // The error of the file as last read from disk, or an empty string.
     QString fileError() const { return m_fileError; }
     QUndoStack &undoStack() { return m_undo; }
+
+    // The file changed on disk while the design had edits not saved: the design it
+    // holds now, waiting for the designer's choice; null otherwise.
+    const std::shared_ptr<const Design> &changedOnDisk() const { return m_onDisk; }
+    // The choices: the file's design in place of the edits (one step, which undo
+    // takes back), or the edits saved over the file's new text.
+    void reloadFromDisk();
+    QString keepEdits();
 
     // An edit of one property of one element, undone in one step; the same
     // property changed again at once (a nudge, a spin box) joins it.
@@ -50,13 +66,23 @@ signals:
 private:
     void watch();
     void fileChanged();
+    void take(const QByteArray &text, bool settled);
+    void accept(std::shared_ptr<const Design> read, const QByteArray &text);
+    void reload(std::shared_ptr<const Design> read, const QByteArray &text);
+    QString write(const QString &path, bool overError);
 
     std::shared_ptr<const Design> m_design;
     std::shared_ptr<const Design> m_saved;
+    QByteArray m_text;                       // the text m_saved was read from or written as
+    QByteArray m_seen;                       // the file's bytes as last taken in, good or not
+    QByteArray m_unsettled;                  // bytes that looked half written, waiting for a second read
+    std::shared_ptr<const Design> m_onDisk;  // with its text, while the designer chooses
+    QByteArray m_onDiskText;
     QString m_path;
     QString m_fileError;
     QUndoStack m_undo;
     QFileSystemWatcher m_watcher;
+    std::unique_ptr<Ticker> m_settle;
 };
 
 } // namespace studio

@@ -5,6 +5,7 @@
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
 #include "studio/session/storyboard_review.h"
+#include "studio/ui/design_file_bar.h"
 #include "studio/ui/device_area.h"
 #include "studio/ui/pick_overlay.h"
 #include "studio/ui/property_panel.h"
@@ -35,9 +36,10 @@ QString statusLine(const QString &errors)
 } // namespace
 
 DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
-                             std::function<void(const QString &)> say)
+                             std::function<void(const QString &)> say, std::unique_ptr<Ticker> settle)
     : m_window(window), m_device(device), m_area(area), m_keys(keys), m_say(std::move(say)),
-      m_document(std::make_unique<DesignDocument>()), m_storyboard(std::make_unique<DesignStoryboard>()),
+      m_document(std::make_unique<DesignDocument>(std::move(settle))),
+      m_storyboard(std::make_unique<DesignStoryboard>()),
       m_review(std::make_unique<StoryboardReview>())
 {
     m_reviewPanel = new ReviewPanel(*m_review, [this] { return m_document->design(); });
@@ -45,6 +47,7 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
     m_storyboardPanel = new StoryboardPanel(*m_storyboard);
     m_overlay = new PickOverlay(
         area.host(), [this](QPoint p) { return elementAt(p); }, [this](const QString &e) { return elementRect(e); });
+    m_fileBar = new DesignFileBar(window, *m_document);
 
     m_pick = new QAction("&Pick elements on the screen", this);
     m_pick->setObjectName("pickAction");
@@ -130,21 +133,25 @@ void DesignEditing::askOpen()
 
 bool DesignEditing::save()
 {
-    if (m_document->path().isEmpty())
-        return saveAs();
-    const QString problem = m_document->save();
-    if (!problem.isEmpty())
-        QMessageBox::warning(&m_window, "Harlon Pell Studio", problem);
-    return problem.isEmpty();
+    return m_document->path().isEmpty() ? saveAs() : saveInto(m_document->path());
 }
 
 bool DesignEditing::saveAs()
 {
     const QString file = QFileDialog::getSaveFileName(&m_window, "Save the design", m_document->path(),
                                                       "Designs (*.yaml *.yml)");
-    if (file.isEmpty())
+    return !file.isEmpty() && saveInto(file);
+}
+
+// Saving is the designer's answer where the file changed on disk; over a file with an error, they are asked.
+bool DesignEditing::saveInto(const QString &file)
+{
+    const bool own = QFileInfo(file).absoluteFilePath() == m_document->path();
+    const bool overError = own && !m_document->changedOnDisk() && !m_document->fileError().isEmpty();
+    if (overError && !askSaveOverError(&m_window, file, m_document->fileError()))
         return false;
-    const QString problem = m_document->saveAs(file);
+    const QString problem =
+        own && m_document->changedOnDisk() ? m_document->keepEdits() : m_document->saveAs(file, overError);
     if (!problem.isEmpty())
         QMessageBox::warning(&m_window, "Harlon Pell Studio", problem);
     return problem.isEmpty();

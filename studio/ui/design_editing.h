@@ -14,6 +14,7 @@ class QWidget;
 namespace studio {
 
 class DesignDocument;
+class DesignFileBar;
 class DesignStoryboard;
 class DeviceArea;
 class PickOverlay;
@@ -23,12 +24,14 @@ class LiveDevice;
 class ReviewPanel;
 class StoryboardPanel;
 class StoryboardReview;
+class Ticker;
 
 class DesignEditing : public QObject {
     Q_OBJECT
 public:
+    // `settle` times the second read of a design file caught half written.
     DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea &area, KeyShortcuts &keys,
-                  std::function<void(const QString &)> say);
+                  std::function<void(const QString &)> say, std::unique_ptr<Ticker> settle);
     ~DesignEditing() override;
 
     // Opens FILE as the design; returns why it cannot, or an empty string.
@@ -50,7 +53,9 @@ public:
     QAction *pickAction() const { return m_pick; }
 
     void askOpen();
-    bool save();                             // asks for a file when it has none
+    // Asks for a file when it has none, and before writing over the file where it
+    // has an error; where it changed on disk, saving keeps the edits.
+    bool save();
     bool saveAs();
 
 signals:
@@ -62,6 +67,7 @@ private:
     void nudge(int dx, int dy);
     void designChanged();
     void requestStoryboard();
+    bool saveInto(const QString &file);
 
     QMainWindow &m_window;
     LiveDevice &m_device;
@@ -75,6 +81,7 @@ private:
     StoryboardPanel *m_storyboardPanel;
     ReviewPanel *m_reviewPanel;
     PickOverlay *m_overlay;
+    DesignFileBar *m_fileBar;
     QAction *m_pick;
 };
 

@@ -66,7 +66,7 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     m_screenshots = new ScreenshotBar(*m_device, *m_settings);
     auto *keyboard = new KeyboardPanel(m_settings->repeatRate());
     m_design = std::make_unique<DesignEditing>(*this, *m_device, *m_area, *m_keys,
-                                               [this](const QString &message) { say(message); });
+                                               [this](const QString &message) { say(message); }, ticker());
 
     // Where the window is smaller than the device, the device scrolls: it never shrinks.
     auto *deviceView = new QScrollArea;
