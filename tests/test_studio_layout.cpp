@@ -110,6 +110,7 @@ private slots:
     void aSmallerWindowScrollsTheDevice_data();
     void aSmallerWindowScrollsTheDevice();
     void docksComeBackAsTheDesignerLeftThem();
+    void anUntouchedWindowOpensAgainAsItWas();
     void mapOpensReadable_data();
     void mapOpensReadable();
     void zoomScalesTheMapAndItsLabels_data();
@@ -223,6 +224,26 @@ void TestStudioLayout::docksComeBackAsTheDesignerLeftThem()
     QVERIFY(open);
     open->trigger();
     QVERIFY(keys->isVisible());
+}
+
+// Closed as it opened and opened again, the window is as it was the first time: the docks
+// are no wider and the device is whole, without a scroll bar.
+void TestStudioLayout::anUntouchedWindowOpensAgainAsItWas()
+{
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    QVERIFY(QTest::qWaitForWindowExposed(studio.window.get()));
+    const auto widths = [&studio] {
+        QCoreApplication::processEvents();
+        return QList<int>{dock(studio, "timeDock")->width(), deviceView(studio)->width(), studio.window->width()};
+    };
+    const QList<int> first = widths();
+    for (int start = 0; start < 2; ++start) {
+        studio.window->close();
+        studio.open(at(2026, 1, 5, 10, 0), "UTC");
+        QVERIFY(QTest::qWaitForWindowExposed(studio.window.get()));
+        QCOMPARE(widths(), first);
+        QVERIFY(!deviceView(studio)->horizontalScrollBar()->isVisible());
+    }
 }
 
 // Until the designer zooms, the map fits its dock where its labels read so,

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QMainWindow>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 
 namespace studio {
@@ -77,11 +78,16 @@ void StudioDocks::restore(QDockWidget *top, const QList<QDockWidget *> &tabbed, 
     m_tabbed = tabbed;
     m_centralWidth = centralWidth;
     placeFirst();
-    if (!m_window.restoreGeometry(m_settings.windowGeometry())) {
+    const bool placed = m_window.restoreGeometry(m_settings.windowGeometry());
+    if (!placed)
         fitOnScreen(m_window, wanted);
-        fitDocks();
-    }
     m_window.restoreState(m_settings.dockLayout(), kLayoutVersion);
+    // Before the window is shown its layout has not its size yet: the docks' widths are
+    // set again once it has, or the width the window gains goes to the docks.
+    QTimer::singleShot(0, &m_window, [this, placed] {
+        if (!placed || !m_window.restoreState(m_settings.dockLayout(), kLayoutVersion))
+            fitDocks();
+    });
 }
 
 void StudioDocks::placeFirst()
