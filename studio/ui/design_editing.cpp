@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace studio {
 
@@ -91,10 +92,13 @@ void DesignEditing::openAtStart(const QString &file)
         return;
     // Without a timeout: a window opened from the desktop's menu has no other place to say it.
     m_window.statusBar()->showMessage("The built-in design shows. " + statusLine(problems));
-    if (auto *dock = qobject_cast<QDockWidget *>(m_properties->parentWidget())) {
-        dock->show();
-        dock->raise();
-    }
+    // After the docks are put back as the designer left them, which the window does
+    // once it is shown: the errors' dock comes into view even if it was closed then.
+    if (auto *dock = qobject_cast<QDockWidget *>(m_properties->parentWidget()))
+        QTimer::singleShot(0, dock, [dock] {
+            dock->show();
+            dock->raise();
+        });
 }
 
 void DesignEditing::addMenu(QMenu *menu)
