@@ -71,8 +71,8 @@ private slots:
             QVERIFY2(!names.contains(words[0]), qPrintable(line));
             names << words[0];
         }
-        QVERIFY(lines.contains(QRegularExpression("^enterSleepTimer +opens the sleep timer")));
-        QVERIFY(lines.contains(QRegularExpression("^nothing +does nothing")));
+        QVERIFY(!lines.filter(QRegularExpression("^enterSleepTimer +opens the sleep timer")).isEmpty());
+        QVERIFY(!lines.filter(QRegularExpression("^nothing +does nothing")).isEmpty());
         const QByteArray exported = runStudio({"design", "export"}).output;
         const QRegularExpression used("do: (\\w+)\\}");
         for (auto it = used.globalMatch(QString::fromUtf8(exported)); it.hasNext();) {

@@ -82,12 +82,13 @@ int designCommand(const QStringList &args, const QString &outFile)
     return 2;
 }
 
-std::optional<std::shared_ptr<const Design>> designOption(const QString &file)
+std::optional<std::shared_ptr<const Design>> designOption(const QString &file, bool warn)
 {
     if (file.isEmpty())
         return std::shared_ptr<const Design>();
     DesignReading reading = checkDesignFile(file);
-    sayWarnings(file, reading);
+    if (warn)
+        sayWarnings(file, reading);
     if (!reading.problems.empty()) {
         err() << describeProblems(file, reading.problems) << Qt::endl;
         return std::nullopt;

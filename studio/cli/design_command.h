@@ -15,7 +15,7 @@ namespace studio {
 int designCommand(const QStringList &args, const QString &outFile);
 
 // The design a --design option names: none for an empty name, or its errors
-// (printed on standard error, every one) as nothing. Its warnings go to standard error too.
-std::optional<std::shared_ptr<const Design>> designOption(const QString &file);
+// (printed on standard error, every one) as nothing. Its warnings go to standard error too, where `warn`.
+std::optional<std::shared_ptr<const Design>> designOption(const QString &file, bool warn = true);
 
 } // namespace studio
