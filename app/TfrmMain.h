@@ -94,10 +94,19 @@ public:
     void LoadPreferences();
     void SavePreferences();
 
+    // The device's own key map: the screen, menu and alarm tables in the order
+    // a key consults them (controller/keys.cpp).
+    static const std::vector<KeyRow> &builtInKeys();
+    // Every action a key map may run, by name (controller/key_actions.cpp).
+    static const std::vector<KeyAction> KeyActions;
+
 private:
-    // Runs the first row of the key tables that matches the key, State and
+    // Runs the first row of the key map that matches the key, State and
     // Display, then mirrors the state; a key without a row only mirrors.
     void handleKey(RemoteKey key);
+    // The context's key map, or the device's own.
+    const std::vector<KeyRow> &keyMap() const;
+    void nothing() {}
     static const std::vector<KeyRow> ScreenKeys;   // clock, radio, sleep timer, weather (controller/screen_keys.cpp)
     static const std::vector<KeyRow> MenuKeys;     // settings menu (controller/menu_keys.cpp)
     static const std::vector<KeyRow> AlarmKeys;    // ringing and snoozing alarm (alarms/ringing.cpp)

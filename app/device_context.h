@@ -1,10 +1,13 @@
 // A device's context: the platform's, and the values the device keeps for the whole run of the program.
 #pragma once
 
+#include "controller/key_table.h"
 #include "model/design.h"
 #include "platform/context.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DesignTranslator;
 
@@ -19,6 +22,10 @@ struct DeviceContext : platform::Context {
     // Its texts become the context's translator.
     void setDesign(const Design &design);
     const Design &design() const { return m_design ? *m_design : builtInDesign(); }
+
+    // The key map the window dispatches by: the device's own unless a host
+    // gives another before building the window. The availability table is the design's.
+    std::optional<std::vector<KeyRow>> keys;
 
 private:
     std::unique_ptr<const Design> m_design;

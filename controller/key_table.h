@@ -2,19 +2,9 @@
 // for, the key, and the action to run.
 #pragma once
 
-#include "model/device.h"
-#include <cstdint>
+#include "model/key_map.h"
 
 class TfrmMain;
-
-enum class RemoteKey : std::uint8_t { Up, Down, Left, Right, Enter, Return, Stop };
-
-using StateSet = std::uint16_t;
-using DisplaySet = std::uint16_t;
-
-template <class... S> constexpr StateSet states(S... s) { return StateSet(((1u << s) | ...)); }
-template <class... D> constexpr DisplaySet displays(D... d) { return DisplaySet(((1u << d) | ...)); }
-constexpr DisplaySet anyDisplay = 0xFFFF;
 
 struct KeyRow {
     StateSet states;
@@ -22,8 +12,12 @@ struct KeyRow {
     RemoteKey key;
     void (TfrmMain::*action)();
 
-    bool matches(TState s, TDisplay d, RemoteKey k) const
-    {
-        return k == key && (states & (1u << s)) && (displays & (1u << d));
-    }
+    bool matches(TState s, TDisplay d, RemoteKey k) const { return k == key && holdsFor(states, displays, s, d); }
+};
+
+// An action a key map may run: its name in design files, the member, and what it does.
+struct KeyAction {
+    const char *name;
+    void (TfrmMain::*action)();
+    const char *does;
 };

@@ -1,16 +1,27 @@
-// The seven navigation keys: each dispatches through the key tables and
-// closes with ReflectState, whether its button or its zone called it.
+// The navigation keys: each dispatches through the key map and closes with
+// ReflectState, whether its button or its zone called it.
 #include "app/TfrmMain.h"
+
+const std::vector<KeyRow> &TfrmMain::builtInKeys()
+{
+    static const std::vector<KeyRow> rows = [] {
+        std::vector<KeyRow> all;
+        for (const std::vector<KeyRow> *table : {&ScreenKeys, &MenuKeys, &AlarmKeys})
+            all.insert(all.end(), table->begin(), table->end());
+        return all;
+    }();
+    return rows;
+}
+
+const std::vector<KeyRow> &TfrmMain::keyMap() const { return context.keys ? *context.keys : builtInKeys(); }
 
 void TfrmMain::handleKey(RemoteKey key)
 {
-    const KeyRow *found = nullptr;
-    for (const std::vector<KeyRow> *table : {&ScreenKeys, &MenuKeys, &AlarmKeys})
-        for (const KeyRow &row : *table)
-            if (!found && row.matches(State, Display, key))
-                found = &row;
-    if (found)
-        (this->*found->action)();
+    for (const KeyRow &row : keyMap())
+        if (row.matches(State, Display, key)) {
+            (this->*row.action)();
+            break;
+        }
     ReflectState();
 }
 

@@ -11,7 +11,7 @@ void TfrmMain::ReflectState()
 
 void TfrmMain::UpdateButtons()
 {
-    const std::optional<KeyFlags> flags = keyAvailability(State, Display);
+    const std::optional<KeyFlags> flags = keyAvailability(context.design().availabilityRows(), State, Display);
     if (!flags)
         return;
     platform::KeyButton *const buttons[KeyButtonCount] = {btnRETURN, btnENTER, btnUP,  btnDOWN,

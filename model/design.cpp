@@ -49,7 +49,8 @@ bool Design::mayOverlap(const QString &a, const QString &b) const
 bool Design::operator==(const Design &o) const
 {
     // The name is what a designer calls it, not part of what it shows.
-    return elements == o.elements && colours == o.colours && texts == o.texts && overlaps == o.overlaps;
+    return elements == o.elements && colours == o.colours && texts == o.texts && overlaps == o.overlaps &&
+           keys == o.keys && availability == o.availability;
 }
 
 platform::Colour alarmDayColour(const DeviceColours &colours, std::uint8_t days)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/device.h"
+#include "model/key_availability.h"
+#include "model/key_map.h"
 #include "platform/colors.h"
 #include "platform/control.h"
 
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 enum class ElementKind { Panel, Label, Shape, Image, RadioGroup };
@@ -74,7 +77,16 @@ struct Design {
     // this design gives it.
     QMap<QString, QString> texts;
     std::vector<IntendedOverlap> overlaps;
+    // What each key does where, the first matching row winning, and which key
+    // buttons each view enables; none: the device's own.
+    std::optional<std::vector<KeyBinding>> keys;
+    std::optional<std::vector<AvailabilityRow>> availability;
 
+    // The availability table the design's device uses: its own, or the device's.
+    const std::vector<AvailabilityRow> &availabilityRows() const
+    {
+        return availability ? *availability : builtInAvailability();
+    }
     const ElementLook *element(const QString &name) const;
     ElementLook *element(const QString &name);
     // Whether the design lays `a` and `b` over each other on purpose, either above.

@@ -1,43 +1,49 @@
 // The key-availability table.
 #include "model/key_availability.h"
 
-namespace {
+const std::array<KeyButtonName, KeyButtonCount> KeyButtonNames = {{
+    {"UP", 2}, {"DOWN", 3}, {"LEFT", 5}, {"RIGHT", 4}, {"ENTER", 1}, {"RETURN", 0}, {"POWER", 6},
+}};
 
-struct Row {
-    TState state;
-    TDisplay display;
-    KeyFlags flags;   // RETURN, ENTER, UP, DOWN, RIGHT, LEFT, POWER
-};
+namespace {
 
 constexpr bool on = true, off = false;
 
-constexpr Row kRows[] = {
-    {tsClock,                tdClock,      {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm1,          tdAlarm,      {off, on,  on,  on,  on,  off, on}},
-    {tsClockAlarm2,          tdAlarm,      {off, on,  on,  on,  on,  off, on}},
-    {tsClockAlarm1,          tdDays,       {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm1,          tdHour,       {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm1,          tdMinute,     {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm2,          tdDays,       {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm2,          tdHour,       {off, on,  on,  on,  on,  on,  on}},
-    {tsClockAlarm2,          tdMinute,     {off, on,  on,  on,  on,  on,  on}},
-    {tsDisplay,              tdDisplay,    {off, off, on,  on,  on,  off, on}},
-    {tsDisplay,              tdBrightness, {off, off, on,  on,  off, on,  on}},
-    {tsClockRadio,           tdClockRadio, {on,  on,  on,  on,  on,  on,  on}},
-    {tsClockRadioAlarm,      tdClock,      {on,  on,  off, off, off, off, on}},
-    {tsClockRadioAlarm,      tdClockRadio, {on,  on,  on,  on,  off, off, on}},
-    {tsClockRadioSleeptimer, tdClockRadio, {on,  on,  on,  on,  off, off, on}},
-    {tsWeather,              tdWeather,    {on,  off, on,  on,  on,  on,  on}},
-    {tsWeather,              tdWeatherSat, {on,  on,  on,  on,  on,  off, on}},
-    {tsWeather,              tdWeather7J,  {on,  on,  on,  on,  off, on,  on}},
+// Each row one pair: RETURN, ENTER, UP, DOWN, RIGHT, LEFT, POWER.
+const std::vector<AvailabilityRow> kRows = {
+    {states(tsClock),                displays(tdClock),      {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm1),          displays(tdAlarm),      {off, on,  on,  on,  on,  off, on}},
+    {states(tsClockAlarm2),          displays(tdAlarm),      {off, on,  on,  on,  on,  off, on}},
+    {states(tsClockAlarm1),          displays(tdDays),       {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm1),          displays(tdHour),       {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm1),          displays(tdMinute),     {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm2),          displays(tdDays),       {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm2),          displays(tdHour),       {off, on,  on,  on,  on,  on,  on}},
+    {states(tsClockAlarm2),          displays(tdMinute),     {off, on,  on,  on,  on,  on,  on}},
+    {states(tsDisplay),              displays(tdDisplay),    {off, off, on,  on,  on,  off, on}},
+    {states(tsDisplay),              displays(tdBrightness), {off, off, on,  on,  off, on,  on}},
+    {states(tsClockRadio),           displays(tdClockRadio), {on,  on,  on,  on,  on,  on,  on}},
+    {states(tsClockRadioAlarm),      displays(tdClock),      {on,  on,  off, off, off, off, on}},
+    {states(tsClockRadioAlarm),      displays(tdClockRadio), {on,  on,  on,  on,  off, off, on}},
+    {states(tsClockRadioSleeptimer), displays(tdClockRadio), {on,  on,  on,  on,  off, off, on}},
+    {states(tsWeather),              displays(tdWeather),    {on,  off, on,  on,  on,  on,  on}},
+    {states(tsWeather),              displays(tdWeatherSat), {on,  on,  on,  on,  on,  off, on}},
+    {states(tsWeather),              displays(tdWeather7J),  {on,  on,  on,  on,  off, on,  on}},
 };
 
 } // namespace
 
-std::optional<KeyFlags> keyAvailability(TState state, TDisplay display)
+const std::vector<AvailabilityRow> &builtInAvailability() { return kRows; }
+
+std::optional<KeyFlags> keyAvailability(const std::vector<AvailabilityRow> &rows, TState state, TDisplay display)
 {
-    for (const Row &row : kRows)
-        if (row.state == state && row.display == display)
+    for (const AvailabilityRow &row : rows)
+        if (holdsFor(row.states, row.displays, state, display))
             return row.flags;
     return std::nullopt;
+}
+
+std::optional<KeyFlags> keyAvailability(TState state, TDisplay display)
+{
+    return keyAvailability(kRows, state, display);
 }

@@ -21,7 +21,7 @@ DEVICE = {
 # layer may use the model and the platform; only the rig the window class.
 STUDIO = {
     "rig": set(),
-    "design": set(),
+    "design": {"rig"},
     "scenario": {"rig"},
     "explore": {"rig", "scenario"},
     "lint": {"rig", "scenario", "explore"},

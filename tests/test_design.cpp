@@ -67,7 +67,11 @@ private slots:
     {
         const QByteArray exported = writeDesign(builtInDesign(), true);
         const Design read = parseDesign(exported, "export.yaml");
-        QVERIFY(read == builtInDesign());
+        // The key map and its table come back as the design's own (test_design_keys).
+        Design looks = read;
+        looks.keys.reset();
+        looks.availability.reset();
+        QVERIFY(looks == builtInDesign());
         QCOMPARE(read.name, builtInDesign().name);
         for (const ElementLook &e : builtInDesign().elements)
             QVERIFY2(exported.contains("\n  " + e.name.toUtf8() + ":\n"), qPrintable(e.name));

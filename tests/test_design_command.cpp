@@ -4,6 +4,7 @@
 #include "studio_command.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace test_design_command {
@@ -30,6 +31,54 @@ private slots:
             QVERIFY2(fileContents(dir.filePath("with/" + screen)) == fileContents(dir.filePath("without/" + screen)),
                      qPrintable(screen));
         QCOMPARE(fileContents(dir.filePath("with/transitions.md")), fileContents(dir.filePath("without/transitions.md")));
+        QCOMPARE(fileContents(dir.filePath("with/state-map.dot")), fileContents(dir.filePath("without/state-map.dot")));
+    }
+
+    // A row put before the export's own that makes the clock's ENTER do nothing: --design says the row
+    // it hides, at its line, and explores all the same, without the sleep timer.
+    void aDesignOfKeysReachesTheCommands()
+    {
+        QTemporaryDir dir;
+        const QString design = dir.filePath("design.yaml");
+        QByteArray yaml = runStudio({"design", "export"}).output;
+        const QByteArray keys = "keys:  # the first row that matches a (State, Display, key) wins\n";
+        QVERIFY2(yaml.contains(keys), yaml.constData());
+        yaml.replace(keys, keys + "  - {on: {states: [tsClock]}, key: ENTER, do: nothing}\n");
+        writeFile(design, yaml);
+        const QList<QByteArray> lines = yaml.split('\n');
+        const auto lineOf = [&](const QByteArray &row) { return int(lines.indexOf("  - " + row)) + 1; };
+        const int line = lineOf("{on: {states: [tsClock]}, key: ENTER, do: nothing}");
+        const int hidden = lineOf("{on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}");
+        QVERIFY(line > 0 && hidden > line);
+        const StudioResult r = runStudio({"explore", "--design", design, "--out", dir.filePath("out"), "--quiet"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.errors, QString("%1:%2:5: warning: this row never runs: the rows on line %3 take ENTER wherever it "
+                                   "holds\n").arg(design).arg(hidden).arg(line));
+        QVERIFY(QFile::exists(dir.filePath("out/tsClock-tdClock.png")));
+        QVERIFY(!QFile::exists(dir.filePath("out/tsClockRadioSleeptimer-tdClockRadio.png")));
+    }
+
+    // Every action a key map may run, a line each with what it does; the device's map runs none other.
+    void designActionsListsEachActionWithWhatItDoes()
+    {
+        const StudioResult r = runStudio({"design", "actions"});
+        QCOMPARE(r.status, 0);
+        const QStringList lines = QString::fromUtf8(r.output).split('\n', Qt::SkipEmptyParts);
+        QStringList names;
+        for (const QString &line : lines) {
+            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(words.size() >= 3, qPrintable(line));
+            QVERIFY2(!names.contains(words[0]), qPrintable(line));
+            names << words[0];
+        }
+        QVERIFY(!lines.filter(QRegularExpression("^enterSleepTimer +opens the sleep timer")).isEmpty());
+        QVERIFY(!lines.filter(QRegularExpression("^nothing +does nothing")).isEmpty());
+        const QByteArray exported = runStudio({"design", "export"}).output;
+        const QRegularExpression used("do: (\\w+)\\}");
+        for (auto it = used.globalMatch(QString::fromUtf8(exported)); it.hasNext();) {
+            const QString action = it.next().captured(1);
+            QVERIFY2(names.contains(action), qPrintable(action));
+        }
     }
 
     void aDesignReachesTheScenarios()
@@ -87,14 +136,17 @@ private slots:
         QTest::newRow("no errors") << QStringList{"check", "GOOD"} << 0 << "GOOD: no errors\n" << "";
         QTest::newRow("both") << QStringList{"check", "GOOD", "TWICE"} << 2 << "GOOD: no errors\n"
                               << "TWICE:3:3: 'lblSD' is named twice; first on line 2\n";
+        QTest::newRow("a hidden row") << QStringList{"check", "HIDDEN"} << 0 << "HIDDEN: no errors\n"
+                                      << "HIDDEN:3:5: warning: this row never runs: the rows on line 2 take ENTER "
+                                         "wherever it holds\n";
         QTest::newRow("no such file") << QStringList{"check", "MISSING"} << 2 << ""
                                       << "MISSING:1:1: cannot be read: No such file or directory\n";
         QTest::newRow("no file named") << QStringList{"check"} << 2 << ""
-                                       << "design: the command is \"design export [--out FILE]\" or \"design check "
-                                          "FILE...\"\n";
+                                       << "design: the command is \"design export [--out FILE]\", \"design check "
+                                          "FILE...\" or \"design actions\"\n";
         QTest::newRow("--out") << QStringList{"check", "GOOD", "--out", "GOOD"} << 2 << ""
-                               << "design: the command is \"design export [--out FILE]\" or \"design check "
-                                  "FILE...\"\n";
+                               << "design: the command is \"design export [--out FILE]\", \"design check "
+                                  "FILE...\" or \"design actions\"\n";
     }
 
     void designCheckListsEveryError()
@@ -108,6 +160,8 @@ private slots:
             {"BAD", "elements:\n\tlblDat: {visible: false}\ntexts: {\"Vol: %1\": \"%1 / %2\"}\n"},
             {"GOOD", "elements:\n  lblDate: {font: {size: 24}}\n"},
             {"TWICE", "elements:\n  lblSD: {visible: false}\n  lblSD: {}\n"},
+            {"HIDDEN", "keys:\n  - {on: {states: [tsClock]}, key: ENTER, do: nothing}\n"
+                       "  - {on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}\n"},
             {"MISSING", QByteArray()},
         };
         for (const auto &[name, text] : files) {

@@ -16,6 +16,7 @@ const std::vector<CommandRow> Commands = {
     {"design", "export", "write the built-in design, the start of a design file"},
     {"design", "check FILE...", "list every error of design files, each at its line and column; exit 2 when "
                                 "there is one"},
+    {"design", "actions", "list the actions a key map may run, each with what it does"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws; exit 1 when a finding is not accepted"},
 };

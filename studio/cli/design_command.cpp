@@ -1,8 +1,10 @@
-// Exporting the built-in design, checking design files, and reading the design a command is asked to show.
+// Exporting the built-in design, checking design files, listing the key map's actions, and reading the
+// design a command is asked to show.
 #include "studio/cli/design_command.h"
 #include "studio/cli/console.h"
 #include "studio/cli/writable.h"
 #include "studio/design/design_yaml.h"
+#include "studio/rig/key_actions.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -28,13 +30,21 @@ int exportDesign(const QString &outFile)
     return 0;
 }
 
-// Each file's errors on standard error, as every command says a file it cannot read; a file
-// without any is a line on standard output.
+// The file's warnings on standard error: they stop nothing.
+void sayWarnings(const QString &file, const DesignReading &reading)
+{
+    if (!reading.warnings.empty())
+        err() << describeProblems(file, reading.warnings, 50, "warning: ") << Qt::endl;
+}
+
+// Each file's errors and warnings on standard error, as every command says a file it cannot read; a
+// file without errors is a line on standard output.
 int checkDesigns(const QStringList &files)
 {
     int status = 0;
     for (const QString &file : files) {
         const DesignReading reading = checkDesignFile(file);
+        sayWarnings(file, reading);
         if (reading.problems.empty()) {
             out() << file << ": no errors" << Qt::endl;
             continue;
@@ -45,6 +55,18 @@ int checkDesigns(const QStringList &files)
     return status;
 }
 
+// Each action a key map may run, a line each: its name, then what it does.
+int listActions()
+{
+    int width = 0;
+    for (const KeyActionInfo &a : keyActions())
+        width = std::max(width, int(a.name.size()));
+    for (const KeyActionInfo &a : keyActions())
+        out() << a.name.leftJustified(width + 2) << a.does << '\n';
+    out().flush();
+    return 0;
+}
+
 } // namespace
 
 int designCommand(const QStringList &args, const QString &outFile)
@@ -53,20 +75,25 @@ int designCommand(const QStringList &args, const QString &outFile)
         return exportDesign(outFile);
     if (args.value(0) == "check" && args.size() > 1 && outFile.isEmpty())
         return checkDesigns(args.mid(1));
-    err() << "design: the command is \"design export [--out FILE]\" or \"design check FILE...\"" << Qt::endl;
+    if (args.value(0) == "actions" && args.size() == 1 && outFile.isEmpty())
+        return listActions();
+    err() << "design: the command is \"design export [--out FILE]\", \"design check FILE...\" or \"design actions\""
+          << Qt::endl;
     return 2;
 }
 
-std::optional<std::shared_ptr<const Design>> designOption(const QString &file)
+std::optional<std::shared_ptr<const Design>> designOption(const QString &file, bool warn)
 {
     if (file.isEmpty())
         return std::shared_ptr<const Design>();
-    try {
-        return std::make_shared<const Design>(readDesign(file));
-    } catch (const DesignError &e) {
-        err() << e.message() << Qt::endl;
+    DesignReading reading = checkDesignFile(file);
+    if (warn)
+        sayWarnings(file, reading);
+    if (!reading.problems.empty()) {
+        err() << describeProblems(file, reading.problems) << Qt::endl;
         return std::nullopt;
     }
+    return std::make_shared<const Design>(std::move(reading.design));
 }
 
 } // namespace studio

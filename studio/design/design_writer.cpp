@@ -1,5 +1,6 @@
 // Writing designs with yaml-cpp's emitter: a whole export, or only what differs from the built-in design.
 #include "studio/design/design_writer.h"
+#include "studio/design/design_keys.h"
 #include "studio/design/design_yaml.h"
 
 #include <yaml-cpp/yaml.h>
@@ -123,8 +124,8 @@ QByteArray writeDesign(const Design &design, bool everything)
     const Design &base = builtInDesign();
     YAML::Emitter out;
     out.SetOutputCharset(YAML::EmitNonAscii);
-    out << YAML::Comment(everything ? "The built-in design of the clock's screen pages, whole. A design file needs "
-                                      "only what it changes."
+    out << YAML::Comment(everything ? "The built-in design of the clock's screen pages and keys, whole. A design file "
+                                      "needs only what it changes."
                                     : "A design of the clock's screen pages: what it changes of the built-in one.");
     out << YAML::BeginMap;
     out << YAML::Key << "name" << YAML::Value;
@@ -171,6 +172,7 @@ QByteArray writeDesign(const Design &design, bool everything)
             out << YAML::Flow << YAML::BeginSeq << utf8(o.upper) << utf8(o.lower) << YAML::EndSeq;
         out << YAML::EndSeq;
     }
+    writeKeyParts(out, design, everything);
     out << YAML::EndMap;
     return QByteArray(out.c_str()) + '\n';
 }

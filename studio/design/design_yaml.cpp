@@ -1,13 +1,13 @@
 // Reading design files with yaml-cpp: every error is kept with its line and column, and the walk
 // goes on past it, so that one reading lists them all; a mistyped name gets the nearest known one.
 #include "studio/design/design_yaml.h"
+#include "studio/design/design_keys.h"
 #include "studio/design/design_properties.h"
-#include "studio/design/nearest_name.h"
 #include "studio/design/text_placeholders.h"
+#include "studio/design/yaml_reader.h"
 #include "studio/design/yaml_text.h"
 
 #include <QFile>
-#include <QHash>
 #include <optional>
 
 namespace studio {
@@ -21,72 +21,8 @@ QString aKind(ElementKind kind)
     return (name.startsWith('i') ? "an " : "a ") + name;
 }
 
-// "; did you mean NAME?" where a known name is near what was typed, with `shown` NAME as it is
-// written there; else `otherwise`.
-template <typename Shown>
-QString didYouMean(const QString &typed, const QStringList &known, const QString &otherwise, Shown shown)
-{
-    const QString near = nearestName(typed, known);
-    return near.isEmpty() ? otherwise : QString("; did you mean %1?").arg(shown(near));
-}
-
-QString didYouMean(const QString &typed, const QStringList &known, const QString &otherwise = {})
-{
-    return didYouMean(typed, known, otherwise, [](const QString &name) { return name; });
-}
-
-class Reader {
+class Reader : public YamlReader {
 public:
-    std::vector<DesignProblem> problems;
-
-    void error(const YAML::Node &node, const QString &message)
-    {
-        // A value left out has the place of what follows it: its key's stands for it.
-        const YAML::Mark mark = node.IsNull() && node.is(m_value) ? m_key : node.Mark();
-        problems.push_back({std::max(mark.line, 0) + 1, std::max(mark.column, 0) + 1, oneLine(message)});
-    }
-
-    std::optional<QString> text(const YAML::Node &node, const QString &what)
-    {
-        if (node.IsScalar())
-            return QString::fromStdString(node.Scalar());
-        error(node, QString("%1 must be a text").arg(what));
-        return std::nullopt;
-    }
-
-    std::optional<int> number(const YAML::Node &node, const QString &what, int minimum, int maximum)
-    {
-        bool ok = false;
-        const int n = node.IsScalar() ? QString::fromStdString(node.Scalar()).toInt(&ok) : 0;
-        if (ok && n >= minimum && n <= maximum)
-            return n;
-        error(node, QString("%1 must be a whole number from %2 to %3").arg(what).arg(minimum).arg(maximum));
-        return std::nullopt;
-    }
-
-    // The entries of a map, each key once: a key named again is an error at its place, naming the first.
-    template <typename Entry>
-    void entries(const YAML::Node &node, const QString &what, Entry entry)
-    {
-        if (!node.IsMap())
-            return error(node, QString("%1 must be a map of names and values").arg(what));
-        QHash<QString, int> seen;            // each key's line
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            const std::optional<QString> key = text(it->first, "a name");
-            if (!key)
-                continue;
-            const int line = std::max(it->first.Mark().line, 0) + 1;
-            if (seen.contains(*key)) {
-                error(it->first, QString("'%1' is named twice; first on line %2").arg(*key).arg(seen.value(*key)));
-                continue;
-            }
-            seen.insert(*key, line);
-            m_key = it->first.Mark();
-            m_value.reset(it->second);
-            entry(*key, it->first, it->second);
-        }
-    }
-
     std::optional<std::pair<int, int>> pair(const YAML::Node &node, const ElementProperty &p)
     {
         const char *form = p.type == PropertyType::Point ? "[left, top]" : "[width, height]";
@@ -124,17 +60,6 @@ public:
                                                .arg(what, noneAllowed ? ", or none" : "")
                                          : meant));
         return std::nullopt;
-    }
-
-    std::optional<int> choice(const YAML::Node &node, const QString &what, const QStringList &names)
-    {
-        const std::optional<QString> given = text(node, what);
-        if (!given)
-            return std::nullopt;
-        const int i = int(names.indexOf(*given));
-        if (i < 0)
-            error(node, QString("%1 must be one of: %2").arg(what, names.join(", ")) + didYouMean(*given, names));
-        return i < 0 ? std::nullopt : std::optional(i);
     }
 
     std::optional<QVariant> value(const YAML::Node &node, const ElementLook &e, const ElementProperty &p)
@@ -324,6 +249,8 @@ public:
             deviceColour(d, key, k, v);
         });
     }
+    void readKeys(Design &d, const YAML::Node &node) { readKeyMap(*this, d, node); }
+    void readKeyAvailability(Design &d, const YAML::Node &node) { readAvailability(*this, d, node); }
     void readTexts(Design &d, const YAML::Node &node)
     {
         entries(node, "texts", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
@@ -339,7 +266,8 @@ public:
         };
         static const Part Parts[] = {
             {"name", &Reader::readName},   {"elements", &Reader::readElements}, {"colours", &Reader::readColours},
-            {"texts", &Reader::readTexts}, {"overlaps", &Reader::readOverlaps},
+            {"texts", &Reader::readTexts}, {"overlaps", &Reader::readOverlaps}, {"keys", &Reader::readKeys},
+            {"availability", &Reader::readKeyAvailability},
         };
         Design d = builtInDesign();
         if (root.IsNull())
@@ -352,14 +280,10 @@ public:
                 names << part.name;
             }
             error(k, QString("'%1' is not part of a design").arg(key) +
-                         didYouMean(key, names, ": name, elements, colours, texts and overlaps are"));
+                         didYouMean(key, names, ": name, elements, colours, texts, overlaps, keys and availability are"));
         });
         return d;
     }
-
-private:
-    YAML::Mark m_key;                        // the key of the map's value being read
-    YAML::Node m_value;                      // and that value
 };
 
 } // namespace
@@ -369,23 +293,25 @@ DesignReading checkDesign(const QByteArray &yaml)
     Reader reader;
     const std::optional<YAML::Node> root = loadYaml(yaml, reader.problems);
     Design design = root ? reader.design(*root) : builtInDesign();
-    std::stable_sort(reader.problems.begin(), reader.problems.end(), [](const DesignProblem &a, const DesignProblem &b) {
-        return std::pair(a.line, a.column) < std::pair(b.line, b.column);
-    });
+    for (std::vector<DesignProblem> *list : {&reader.problems, &reader.warnings})
+        std::stable_sort(list->begin(), list->end(), [](const DesignProblem &a, const DesignProblem &b) {
+            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+        });
     if (!reader.problems.empty())
         design = builtInDesign();
-    return {std::move(design), std::move(reader.problems)};
+    return {std::move(design), std::move(reader.problems), std::move(reader.warnings)};
 }
 
 DesignReading checkDesignFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {builtInDesign(), {{1, 1, "cannot be read: " + file.errorString()}}};
+        return {builtInDesign(), {{1, 1, "cannot be read: " + file.errorString()}}, {}};
     return checkDesign(file.readAll());
 }
 
-QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit)
+QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit,
+                         const QString &kind)
 {
     QStringList lines;
     for (const DesignProblem &p : problems) {
@@ -393,7 +319,7 @@ QString describeProblems(const QString &file, const std::vector<DesignProblem> &
             lines << QString("… and %1 more").arg(problems.size() - std::size_t(limit));
             break;
         }
-        lines << QString("%1:%2:%3: %4").arg(file).arg(p.line).arg(p.column).arg(p.message);
+        lines << QString("%1:%2:%3: %4%5").arg(file).arg(p.line).arg(p.column).arg(kind, p.message);
     }
     return lines.join('\n');
 }

@@ -23,9 +23,11 @@ struct DesignProblem {
 
 // A design file read: the built-in design with what it changes, or, where it
 // has errors, every one of them in the file's order, and the built-in design.
+// Warnings (a row of the key map that never runs) do not keep the design from use.
 struct DesignReading {
     Design design;
     std::vector<DesignProblem> problems;
+    std::vector<DesignProblem> warnings;
 };
 
 // The reading of the file's text.
@@ -34,8 +36,9 @@ DesignReading checkDesign(const QByteArray &yaml);
 DesignReading checkDesignFile(const QString &path);
 
 // Each problem as "FILE:LINE:COLUMN: what is wrong", a line each, the first
-// `limit` of them and then "… and N more".
-QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit = 50);
+// `limit` of them and then "… and N more"; `kind` goes before each message ("warning: ").
+QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit = 50,
+                         const QString &kind = {});
 
 // A design file's errors, as readDesign and parseDesign throw them; the
 // message is describeProblems' text.

@@ -52,6 +52,8 @@ StateMap explore(const ExploreStart &start)
     QTemporaryDir work;
     DeviceRig rig(work.path());
     rig.setDesign(start.design);
+    const std::vector<AvailabilityRow> &availability =
+        start.design ? start.design->availabilityRows() : builtInAvailability();
     StateMap map;
     std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;
     std::map<Node, QStringList> paths;       // the shortest inputs from the start to each state
@@ -67,8 +69,8 @@ StateMap explore(const ExploreStart &start)
             map.screens[node.pair] = rig.screen();
             map.elements[node.pair] = shownElements(rig);
             map.routes[node.pair] = path;
-            if (!keyAvailability(node.pair.state, node.pair.display))
-                map.errors << QString("%1 was reached (by %2), but the device's model says it cannot be entered")
+            if (!keyAvailability(availability, node.pair.state, node.pair.display))
+                map.errors << QString("%1 was reached (by %2), but the key-availability table has no row for it")
                                   .arg(pairName(node.pair), path.empty() ? "starting" : path.join(", "));
         }
         if (paths.emplace(node, path).second) {

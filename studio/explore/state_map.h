@@ -74,7 +74,7 @@ struct StateMap {
     QMap<Pair, QStringList> routes;          // the inputs that first reached each pair from the start, fewest first
     QMap<Pair, std::vector<ShownElement>> elements;    // the elements in view on each screen, in stacking order
     QMap<Pair, Scenario> scenarios;          // when asked for: reaching each screen from the start
-    QStringList errors;                      // pairs reached that the device's model says cannot be entered
+    QStringList errors;                      // pairs reached for which the key-availability table has no row
 
     bool contains(Pair p) const;
     // Where `input` leads from `from`: every pair seen, in order.

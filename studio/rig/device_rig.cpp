@@ -37,6 +37,20 @@ void sendMouse(QWidget *w, QEvent::Type type)
     QApplication::sendEvent(w, &event);
 }
 
+// A design's key map as the controller runs it: each action by its member.
+std::vector<KeyRow> keyRows(const std::vector<KeyBinding> &map)
+{
+    std::vector<KeyRow> rows;
+    for (const KeyBinding &b : map) {
+        const auto action = std::find_if(TfrmMain::KeyActions.begin(), TfrmMain::KeyActions.end(),
+                                         [&](const KeyAction &a) { return b.action == QLatin1String(a.name); });
+        if (action == TfrmMain::KeyActions.end())
+            throw std::invalid_argument(("the key map names no action of the device: " + b.action).toStdString());
+        rows.push_back({b.states, b.displays, b.key, action->action});
+    }
+    return rows;
+}
+
 } // namespace
 
 DeviceRig::DeviceRig(const QString &folder, QWidget *host) : m_folder(folder), m_host(host)
@@ -79,8 +93,11 @@ void DeviceRig::build(const QDateTime &at)
     m_context->programFileName = m_folder + "/harlonpell";
     m_context->timeZone = platform::localTimeZone();
     m_context->locale = QLocale();
-    if (m_design)
+    if (m_design) {
         m_context->setDesign(*m_design);
+        if (m_design->keys)
+            m_context->keys = keyRows(*m_design->keys);
+    }
     m_context->observer = [this](QObject *source, int depth) {
         if (!m_form || !onEvent)
             return;

@@ -2,6 +2,7 @@
 #include "studio/ui/studio_window.h"
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "studio/design/design_yaml.h"
 #include "studio/scenario/scenario_yaml.h"
 #include "studio/session/design_document.h"
 #include "studio/ui/design_editing.h"
@@ -280,6 +281,9 @@ int openStudioWindow(const QString &workspace, const QString &designFile)
     StudioWindow window(options);
     if (const QString designErrors = window.design().document().fileError(); !designErrors.isEmpty())
         QTextStream(stderr) << designErrors << Qt::endl;   // the window shows them too
+    else if (!designFile.isEmpty())
+        if (const DesignReading read = checkDesignFile(designFile); !read.warnings.empty())
+            QTextStream(stderr) << describeProblems(designFile, read.warnings, 50, "warning: ") << Qt::endl;
     if (!window.startProblem().isEmpty()) {
         QTextStream(stderr) << window.startProblem() << Qt::endl;
         return 2;
