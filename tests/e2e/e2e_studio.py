@@ -144,7 +144,11 @@ def arrow_keys_move_the_state_mirror():
 def a_held_key_repeats_at_the_studios_rate_and_p_saves():
     studio = Studio()
     try:
+        clock = studio.selected_state_row()
         studio.xdotool("key", "Right")                    # the radio: UP raises the volume by one
+        # Held only once the studio has taken the key: one still busy with its start would
+        # take the key's press and release together, as one press.
+        wait_for(lambda: studio.selected_state_row() > clock + 10, what="the radio")
         studio.xdotool("keydown", "Up")
         time.sleep(1.5)                                    # 8 a second after 0.4 s: about ten presses
         studio.xdotool("keyup", "Up")
