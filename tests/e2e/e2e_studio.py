@@ -113,9 +113,13 @@ def the_window_fits_the_screen_with_the_whole_front_panel():
         # The panel's own picture against the screen: alike to its last row and column.
         studio.xdotool("key", "ctrl+shift+s")
         panel = wait_for(studio.saved_screenshot, what="the screenshot")
-        ox, oy = studio.origin
-        shown = studio.screenshot().crop((ox, oy, ox + panel.width, oy + panel.height))
-        assert differing(shown, panel) < 0.03, f"{differing(shown, panel):.1%} of the front panel differs"
+
+        def shown_alike():
+            # Looked for afresh each time: a studio slow to start may still lay out or paint.
+            ox, oy = studio._front_panel() or studio.origin
+            shown = studio.screenshot().crop((ox, oy, ox + panel.width, oy + panel.height))
+            return shown if differing(shown, panel) < 0.03 else None
+        shown = wait_for(shown_alike, timeout=10, what="the screen to show the front panel as its own picture does")
         for edge in ((0, panel.height - 12, panel.width, panel.height), (panel.width - 12, 0, panel.width, panel.height)):
             assert differing(shown.crop(edge), panel.crop(edge)) < 0.03, f"the front panel's edge {edge} is not shown"
     finally:
