@@ -1,6 +1,6 @@
 // The table of what each task costs, from the storyboard's fixed start: the storyboard's walk,
 // which the search reads, then every task's search; the median of several runs.
-// Prints rows of the benchmark table: figure, value, unit, separated by tabs; then the table itself.
+// Prints rows of the benchmark table: figure, value, unit, separated by tabs; then the table of costs.
 #include "bench/median.h"
 #include "platform/datetime.h"
 #include "studio/explore/explorer.h"
@@ -38,6 +38,12 @@ int main(int argc, char *argv[])
     std::printf("task costs: device states searched\t%d\tstates\n", costs.states);
     std::printf("task costs: every task searched\t%.1f\tms\n", median(searches));
     std::printf("task costs: the whole table, the walk included\t%.1f\tms\t5000\n", median(totals));
-    std::fputs(studio::costsTsv(costs.tasks).constData(), stdout);
+    // The table itself, without tabs: the runner keeps it beside the figures.
+    std::printf("%-42s %5s %6s %5s  %s\n", "task", "best", "mean", "worst", "worst case");
+    for (const studio::TaskCost &c : costs.tasks) {
+        const QStringList f = c.figures();
+        std::printf("%-42s %5s %6s %5s  %s\n", qPrintable(c.task), qPrintable(f[0]), qPrintable(f[1]), qPrintable(f[2]),
+                    qPrintable(f[3]));
+    }
     return 0;
 }

@@ -37,7 +37,7 @@ QByteArray cards(const StateMap &map)
                    "border:1px solid #ccc;border-radius:6px}.card h2{font-size:15px;margin:4px 0}"
                    "table{font-size:13px;border-collapse:collapse}td{padding:1px 6px}"
                    "table.costs td,table.costs th{border:1px solid #ccc;text-align:right}"
-                   "table.costs td:first-child{text-align:left}tr.impossible{background:#fdd}</style></head><body>\n";
+                   "table.costs td:first-child,table.costs th:first-child{text-align:left}tr.impossible{background:#fdd}</style></head><body>\n";
     html += QString("<h1>Storyboard: %1 screens, %2 transitions</h1>\n<p><a href=\"state-map.svg\">State map</a> · "
                     "<a href=\"transitions.md\">Transition table</a></p>\n")
                 .arg(map.pairs.size())

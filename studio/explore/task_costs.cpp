@@ -9,9 +9,11 @@
 
 #include <QTemporaryDir>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace studio {
