@@ -88,21 +88,19 @@ QString costsHtml(const std::vector<TaskCost> &costs)
 
 std::vector<CostChange> costChanges(const std::vector<TaskCost> &before, const std::vector<TaskCost> &after)
 {
-    std::map<QString, const TaskCost *> old;
+    std::map<QString, const TaskCost *> old, now;
     for (const TaskCost &c : before)
         old[c.task] = &c;
+    for (const TaskCost &c : after)
+        now[c.task] = &c;
     std::vector<CostChange> changes;
     for (const TaskCost &c : after) {
-        const auto it = old.find(c.task);
-        const TaskCost *was = it == old.end() ? nullptr : it->second;
-        if (was && was->figures() == c.figures())
-            continue;
-        changes.push_back({c.task, summary(was), summary(&c), !c.possible() && (!was || was->possible())});
-        if (was)
-            old.erase(it);
+        const TaskCost *was = old.count(c.task) ? old[c.task] : nullptr;
+        if (!was || was->figures() != c.figures())
+            changes.push_back({c.task, summary(was), summary(&c), !c.possible() && (!was || was->possible())});
     }
     for (const TaskCost &c : before)
-        if (old.count(c.task) && std::none_of(after.begin(), after.end(), [&](const TaskCost &a) { return a.task == c.task; }))
+        if (!now.count(c.task))
             changes.push_back({c.task, summary(&c), summary(nullptr), true});
     return changes;
 }
