@@ -176,7 +176,8 @@ QString writeReview(const Review &r, const QString &outDir, const QString &accep
     }
     if (!r.costs.empty()) {
         html += "<h2>What the tasks cost now</h2><p>Key presses: best / mean / worst, and the value costing "
-                "most. A task made impossible never passes.</p><table id=\"costs\"><tr><th>Task</th>"
+                "most. A task made impossible never passes. The new table is accepted with the whole storyboard: "
+                "<code>" + escaped(accept) + "</code></p><table id=\"costs\"><tr><th>Task</th>"
                 "<th>Accepted</th><th>New</th></tr>\n";
         for (const CostChange &c : r.costs)
             html += QString("<tr%1><td>%2</td><td>%3</td><td>%4</td></tr>\n")
