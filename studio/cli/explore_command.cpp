@@ -23,6 +23,7 @@ int exploreCommand(const ExploreArguments &args)
     ExploreStart start;
     start.design = args.design;
     start.withScenarios = true;
+    start.withCosts = true;
     const QString zone = args.zone.isEmpty() ? QString("UTC") : args.zone;
     if (!platform::setLocalTimeZone(zone.toUtf8())) {
         err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
@@ -87,6 +88,7 @@ int compareCommand(const QStringList &folders, const QString &outDir)
     list("removed: ", c.removed);
     list("added transition: ", c.addedTransitions);
     list("removed transition: ", c.removedTransitions);
+    list("changed cost: ", c.changedCosts);
     for (const QString &picture : c.unwritten)
         err() << "compare: cannot write " << picture << Qt::endl;
     if (!c.unwritten.isEmpty())

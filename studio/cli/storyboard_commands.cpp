@@ -44,6 +44,9 @@ int reviewCommand(const QStringList &args, const QString &outDir, bool quiet)
     for (const TransitionChange &t : review.transitions)
         out() << "transition: " << t.from << " " << t.input << ": " << (t.before.isEmpty() ? "(none)" : t.before.join(" or "))
               << " -> " << (t.after.isEmpty() ? "(none)" : t.after.join(" or ")) << Qt::endl;
+    for (const CostChange &c : review.costs)
+        out() << (c.failure ? "task made impossible: " : "cost: ") << c.task << ": " << c.before << " -> " << c.after
+              << Qt::endl;
     out() << (review.clean() ? "everything is accepted" : "not accepted") << ": "
           << QDir(dir).absoluteFilePath("review.html") << Qt::endl;
     return review.clean() ? 0 : 1;

@@ -12,7 +12,7 @@ namespace {
 
 // What a storyboard folder holds besides the screens, accepted with all of them.
 const QStringList StoryboardFiles = {"transitions.md", "state-map.dot", "state-map.svg", "storyboard.png",
-                                     "storyboard.html", "elements.tsv", "routes.tsv"};
+                                     "storyboard.html", "elements.tsv", "routes.tsv", "costs.tsv"};
 
 QString screenFile(QString name)
 {

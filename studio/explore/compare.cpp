@@ -1,5 +1,6 @@
 // Comparison: pictures pixel by pixel, transition tables row by row.
 #include "studio/explore/compare.h"
+#include "studio/explore/cost_table.h"
 #include "studio/explore/storyboard.h"
 
 #include <QDir>
@@ -95,6 +96,9 @@ Comparison compareFolders(const QString &oldDir, const QString &newDir, const QS
     for (const QString &t : newTransitions)
         if (!oldTransitions.contains(t))
             c.addedTransitions << t;
+    if (const std::optional<std::vector<TaskCost>> newCosts = readCosts(newDir))
+        for (const CostChange &change : costChanges(readCosts(oldDir).value_or(std::vector<TaskCost>{}), *newCosts))
+            c.changedCosts << change.task + ": " + change.before + " -> " + change.after;
     return c;
 }
 

@@ -10,12 +10,13 @@ struct Comparison {
     QStringList changed;                     // screens in both folders that differ
     QStringList added, removed;              // screens in one folder only
     QStringList addedTransitions, removedTransitions;
+    QStringList changedCosts;                // "task: old -> new", when the new folder has a table of costs
     QStringList unwritten;                   // difference pictures that could not be written
 
     bool same() const
     {
         return changed.isEmpty() && added.isEmpty() && removed.isEmpty() && addedTransitions.isEmpty() &&
-               removedTransitions.isEmpty();
+               removedTransitions.isEmpty() && changedCosts.isEmpty();
     }
 };
 

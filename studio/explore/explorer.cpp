@@ -4,6 +4,7 @@
 #include "model/key_availability.h"
 #include "studio/explore/reproductions.h"
 #include "studio/explore/shown_elements.h"
+#include "studio/explore/task_costs.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -101,6 +102,13 @@ StateMap explore(const ExploreStart &start)
         }
     }
     map.transitions.assign(transitions.begin(), transitions.end());
+    if (start.withCosts) {
+        TaskCosts costs = taskCosts(start, map);
+        if (costs.error.isEmpty())
+            map.costs = std::move(costs.tasks);
+        else
+            map.errors << costs.error;
+    }
     return map;
 }
 

@@ -16,6 +16,7 @@ struct ExploreStart {
     bool withScenarios = false;              // a scenario reaching each screen (reproductions.h)
     // Told as each screen is left for the next: the screens found so far, and those still to visit.
     std::function<void(int found, int toVisit)> progress = nullptr;
+    bool withCosts = false;                  // the table of what each task costs (task_costs.h)
 };
 
 // The fixed start of the storyboard when none is given: a Monday morning.

@@ -282,6 +282,8 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
         if (was != is)
             r.transitions.push_back({from, input, was, is});
     }
+    if (const std::optional<std::vector<TaskCost>> newCosts = readCosts(newDir))
+        r.costs = costChanges(readCosts(acceptedDir).value_or(std::vector<TaskCost>{}), *newCosts);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // elements, grouped by cause; screens without a reference; where the keys now lead.
 #pragma once
 
+#include "studio/explore/cost_table.h"
 #include "studio/explore/state_map.h"
 
 #include <QImage>
@@ -53,11 +54,15 @@ struct Review {
     QStringList missing;                     // screens with no accepted picture: never a pass
     QStringList removed;                     // accepted screens the new storyboard no longer reaches
     std::vector<TransitionChange> transitions;
+    // Each task whose cost changed, when the new storyboard has a table of costs (costs.tsv);
+    // a task made impossible, or gone, is a failure like a screen no longer reached.
+    std::vector<CostChange> costs;
     QString error;                           // a folder that is not a storyboard
 
     bool clean() const
     {
-        return error.isEmpty() && changed.empty() && missing.isEmpty() && removed.isEmpty() && transitions.empty();
+        return error.isEmpty() && changed.empty() && missing.isEmpty() && removed.isEmpty() && transitions.empty() &&
+               costs.empty();
     }
 };
 

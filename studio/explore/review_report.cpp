@@ -100,6 +100,10 @@ QString verdict(const Review &r)
         {r.missing.size(), "screen", " without an accepted picture"},
         {r.removed.size(), "screen", " no longer reached"},
         {qsizetype(r.transitions.size()), "transition", " changed"},
+        {qsizetype(std::count_if(r.costs.begin(), r.costs.end(), [](const CostChange &c) { return c.failure; })),
+         "task", " made impossible"},
+        {qsizetype(std::count_if(r.costs.begin(), r.costs.end(), [](const CostChange &c) { return !c.failure; })),
+         "task", " with a new cost"},
     };
     QStringList said;
     for (const auto &part : parts)
@@ -168,6 +172,16 @@ QString writeReview(const Review &r, const QString &outDir, const QString &accep
             html += QString("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
                         .arg(t.from, t.input, t.before.isEmpty() ? "(none)" : t.before.join(" or "),
                              t.after.isEmpty() ? "(none)" : t.after.join(" or "));
+        html += "</table>\n";
+    }
+    if (!r.costs.empty()) {
+        html += "<h2>What the tasks cost now</h2><p>Key presses: best / mean / worst, and the value costing "
+                "most. A task made impossible never passes. The new table is accepted with the whole storyboard: "
+                "<code>" + escaped(accept) + "</code></p><table id=\"costs\"><tr><th>Task</th>"
+                "<th>Accepted</th><th>New</th></tr>\n";
+        for (const CostChange &c : r.costs)
+            html += QString("<tr%1><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+                        .arg(c.failure ? " class=\"error\"" : "", escaped(c.task), escaped(c.before), escaped(c.after));
         html += "</table>\n";
     }
     if (!r.groups.empty()) {

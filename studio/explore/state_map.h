@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/device.h"
+#include "studio/explore/cost_table.h"
 #include "studio/rig/device_rig.h"
 #include "studio/scenario/scenario.h"
 
@@ -75,6 +76,7 @@ struct StateMap {
     QMap<Pair, std::vector<ShownElement>> elements;    // the elements in view on each screen, in stacking order
     QMap<Pair, Scenario> scenarios;          // when asked for: reaching each screen from the start
     QStringList errors;                      // pairs reached for which the key-availability table has no row
+    std::optional<std::vector<TaskCost>> costs;   // when asked for: what each task costs in key presses
 
     bool contains(Pair p) const;
     // Where `input` leads from `from`: every pair seen, in order.

@@ -35,11 +35,15 @@ QByteArray cards(const StateMap &map)
                    "<style>body{font-family:sans-serif;background:#fafafa}"
                    ".card{display:inline-block;vertical-align:top;margin:8px;padding:8px;background:#fff;"
                    "border:1px solid #ccc;border-radius:6px}.card h2{font-size:15px;margin:4px 0}"
-                   "table{font-size:13px;border-collapse:collapse}td{padding:1px 6px}</style></head><body>\n";
+                   "table{font-size:13px;border-collapse:collapse}td{padding:1px 6px}"
+                   "table.costs td,table.costs th{border:1px solid #ccc;text-align:right}"
+                   "table.costs td:first-child,table.costs th:first-child{text-align:left}tr.impossible{background:#fdd}</style></head><body>\n";
     html += QString("<h1>Storyboard: %1 screens, %2 transitions</h1>\n<p><a href=\"state-map.svg\">State map</a> · "
                     "<a href=\"transitions.md\">Transition table</a></p>\n")
                 .arg(map.pairs.size())
                 .arg(map.transitions.size());
+    if (map.costs)
+        html += "<p><a href=\"#costs\">What each task costs</a></p>\n";
     for (Pair p : map.pairs) {
         html += QString("<div class=\"card\" id=\"%1\"><h2>%1</h2><img src=\"%1.png\" width=\"481\" height=\"329\" "
                         "alt=\"%1\"><table>\n").arg(pairName(p));
@@ -47,6 +51,8 @@ QByteArray cards(const StateMap &map)
             html += QString("<tr><td>%1</td><td>%2</td></tr>\n").arg(input, whereItLeads(map, p, input));
         html += "</table></div>\n";
     }
+    if (map.costs)
+        html += costsHtml(*map.costs);
     return (html + "</body></html>\n").toUtf8();
 }
 
@@ -87,7 +93,8 @@ QString writeStoryboard(const StateMap &map, const QString &folder)
         return "cannot write " + folder + "/storyboard.png";
     const QString dotFile = folder + "/state-map.dot";
     if (!writeFile(folder + "/storyboard.html", cards(map)) || !writeFile(folder + "/transitions.md", table(map)) ||
-        !writeFile(dotFile, toDot(map)) || !writeStoryboardTables(map, folder))
+        !writeFile(dotFile, toDot(map)) || !writeStoryboardTables(map, folder) ||
+        (map.costs && !writeFile(folder + "/costs.tsv", costsTsv(*map.costs))))
         return "cannot write into " + folder;
     if (!map.scenarios.isEmpty()) {
         const QString problem = writeReproductions(map.scenarios, folder);

@@ -254,6 +254,10 @@ void DeviceRig::restore(const Snapshot &s)
     s.elements.restore();
 }
 
+void DeviceRig::holdClock(const Snapshot &s) { m_clock->setReading(s.clock); }
+
+const ControllerState &DeviceRig::controllerState() const { return *m_form; }
+
 QImage DeviceRig::screen() const
 {
     return m_form->client->grab(screenRect()).toImage();

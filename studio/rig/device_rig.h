@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/device.h"
 #include "platform/element_content.h"
 #include "studio/rig/keys.h"
 
@@ -110,6 +111,11 @@ public:
     struct Snapshot;
     std::shared_ptr<const Snapshot> snapshot() const;
     void restore(const Snapshot &snapshot);
+    // Only the clock put back where it stood in `snapshot`, the device left as it is: a search
+    // that counts key presses holds the time of day, which a key's pause (the volume's flash) moves on.
+    void holdClock(const Snapshot &snapshot);
+    // Everything the controller keeps from one event to the next, as it stands now.
+    const ControllerState &controllerState() const;
 
     QImage screen() const;                   // the simulated screen, 481 x 329
     // The design's elements shown on it now, in stacking order (the last on top), clipped to it.
