@@ -66,6 +66,8 @@ public:
     // The findings of every screen in one visit, and how many screens it
     // checked; std::runtime_error where the visit's time zone is unknown here.
     std::vector<Finding> visit(const Visit &visit, int *screens = nullptr);
+    // The design's interaction findings (interaction.h), from the walk the linter made.
+    std::vector<Finding> interactionFindings();
     // The screen of `finding` under its condition, its element boxed.
     QImage picture(const Finding &finding);
 
