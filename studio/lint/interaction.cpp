@@ -77,7 +77,9 @@ const QStringList &interactionRules()
 
 Condition exploredCondition()
 {
-    return {"explored", defaultExploreStart().toTimeZone(QTimeZone::utc()), "UTC"};
+    // The start's local reading, whatever zone the process is in when asked.
+    const QDateTime start = defaultExploreStart();
+    return {"explored", QDateTime(start.date(), start.time(), QTimeZone::utc()), "UTC"};
 }
 
 std::vector<Finding> interactionFindings(const Design &design, const StateMap &map, const StateMap &builtIn)
