@@ -450,6 +450,20 @@ private slots:
         QVERIFY(!interactionKeys(nullptr).count(lost));
     }
 
+    // Only keys count: a screen an alarm alone leaves for the clock is a dead end.
+    void alarmsLeadNoScreenBack()
+    {
+        const Pair clock{tsClock, tdClock}, radio{tsClockRadio, tdClockRadio}, sleep{tsClockRadioSleeptimer, tdClockRadio};
+        StateMap map;
+        map.pairs = {clock, radio, sleep};
+        map.transitions = {{radio, "Alarm1Timer", clock}, {sleep, "ENTER", radio}, {sleep, "RETURN", clock}};
+        QStringList deadEnds;
+        for (const Finding &f : interactionFindings(builtInDesign(), map, map))
+            if (f.rule == "dead-end")
+                deadEnds << f.screen;
+        QCOMPARE(deadEnds, QStringList{pairName(radio)});
+    }
+
     void idleAndHiddenKeys_data()
     {
         QTest::addColumn<QByteArray>("yaml");
