@@ -1,6 +1,7 @@
 // The screen lint: each rule finds its fixture's fault and not the built-in design's, the intended
 // overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once,
-// characters no font draws are found, accepted lines bound their findings and take new figures.
+// characters no font draws are found, accepted lines bound their findings and take new figures; the
+// interaction rules find dead ends, lost screens, idle and hidden keys, and the built-in design passes.
 #include "test_main.h"
 #include "platform/fonts.h"
 #include "studio/design/design_yaml.h"

@@ -13,8 +13,8 @@ namespace studio {
 struct Finding {
     QString rule;
     QString screen;                          // tsClock-tdClock
-    QString element;                         // for an overlap, upper/lower
-    QString locale;                          // localeName()
+    QString element;                         // for an overlap, upper/lower; a key; - for a whole screen
+    QString locale;                          // localeName(); * for an interaction finding
     QString kind;                            // what is wrong, in the same words from case to case
     Condition condition;                     // the worst case of the five above
     QString what;                            // the kind, then how much after a colon
