@@ -1,14 +1,18 @@
 // The screen lint: each rule finds its fixture's fault and not the built-in design's, the intended
 // overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once,
-// characters no font draws are found, accepted lines bound their findings and take new figures.
+// characters no font draws are found, accepted lines bound their findings and take new figures; the
+// interaction rules find dead ends, lost screens, idle and hidden keys, and the built-in design passes.
 #include "test_main.h"
 #include "platform/fonts.h"
 #include "studio/design/design_yaml.h"
 #include "studio/lint/accepted.h"
 #include "studio/lint/accepted_update.h"
+#include "studio/lint/interaction.h"
 #include "studio/lint/lint.h"
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QProcess>
 #include <QTest>
 #include <set>
 
@@ -64,6 +68,29 @@ const Condition *condition(const std::vector<Condition> &conditions, const QStri
         if (c.name == name)
             return &c;
     return nullptr;
+}
+
+// The built-in design as `design export` writes it, with the key map's row of `key` in `state` made to do `nothing`.
+std::shared_ptr<const Design> exportedWith(const QByteArray &state, const QByteArray &key)
+{
+    QProcess exporter;
+    exporter.start(HP_STUDIO_BINARY, {"design", "export"});
+    if (!exporter.waitForFinished(60000) || exporter.exitCode() != 0)
+        return nullptr;
+    QByteArray yaml = exporter.readAllStandardOutput();
+    const QByteArray row = "  - {on: {states: [" + state + "]}, key: " + key + ", do: ";
+    const qsizetype at = yaml.indexOf(row);
+    const qsizetype end = yaml.indexOf('}', at + row.size());
+    if (at < 0 || end < 0)
+        return nullptr;
+    yaml.replace(at + row.size(), end - at - row.size(), "nothing");
+    return designOf(yaml);
+}
+
+// The interaction findings alone: a run of no locale.
+std::set<Key> interactionKeys(std::shared_ptr<const Design> design)
+{
+    return keys(linted(design, {}).findings);
 }
 
 } // namespace
@@ -397,6 +424,111 @@ private slots:
             QVERIFY2(isAccepted(f, parseAccepted(after, "accepted.txt")), qPrintable(f.element + " " + f.locale));
         QCOMPARE(updateAccepted(after, "accepted.txt", findings).text, after);
         QVERIFY(updateAccepted(after, "accepted.txt", findings).changes.isEmpty());
+    }
+
+    // With RETURN doing nothing in the radio, nothing leads from it back to the clock.
+    void aRadioWithoutReturnIsADeadEnd()
+    {
+        const std::shared_ptr<const Design> design = exportedWith("tsClockRadio", "RETURN");
+        QVERIFY(design);
+        const std::set<Key> found = interactionKeys(design);
+        const Key deadEnd{"dead-end", "tsClockRadio-tdClockRadio", "-", "*", "no keys lead back to the clock"};
+        QVERIFY(found.count(deadEnd));
+        QVERIFY(!found.count({"dead-end", "tsClock-tdClock", "-", "*", "no keys lead back to the clock"}));
+        QVERIFY(!interactionKeys(nullptr).count(deadEnd));
+        // RETURN is still enabled there, now idle.
+        QVERIFY(found.count({"idle-key", "tsClockRadio-tdClockRadio", "RETURN", "*", "enabled where it does nothing"}));
+    }
+
+    // With ENTER doing nothing on the clock, the sleep timer is no longer reached.
+    void aClockWithoutEnterLosesTheSleepTimer()
+    {
+        const std::shared_ptr<const Design> design = exportedWith("tsClock", "ENTER");
+        QVERIFY(design);
+        const Key lost{"unreachable", "tsClockRadioSleeptimer-tdClockRadio", "-", "*",
+                       "the built-in design reaches it, this one does not"};
+        QVERIFY(interactionKeys(design).count(lost));
+        QVERIFY(!interactionKeys(nullptr).count(lost));
+    }
+
+    // Only keys count: a screen an alarm alone leaves for the clock is a dead end.
+    void alarmsLeadNoScreenBack()
+    {
+        const Pair clock{tsClock, tdClock}, radio{tsClockRadio, tdClockRadio}, sleep{tsClockRadioSleeptimer, tdClockRadio};
+        StateMap map;
+        map.pairs = {clock, radio, sleep};
+        map.transitions = {{radio, "Alarm1Timer", clock}, {sleep, "ENTER", radio}, {sleep, "RETURN", clock}};
+        QStringList deadEnds;
+        for (const Finding &f : interactionFindings(builtInDesign(), map, map))
+            if (f.rule == "dead-end")
+                deadEnds << f.screen;
+        QCOMPARE(deadEnds, QStringList{pairName(radio)});
+    }
+
+    void idleAndHiddenKeys_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QStringList>("found");   // rule key what, on the clock
+        const QByteArray upEnterReturn = "availability:\n  - {on: {states: [tsClock]}, enabled: [UP, ENTER, RETURN, POWER]}\n";
+        QTest::newRow("the built-in keys, some buttons off, RETURN on") << upEnterReturn << QStringList{
+            "idle-key RETURN enabled where it does nothing: no row of the key map",
+            "hidden-key DOWN disabled where it acts: its row runs openDisplayPage",
+            "hidden-key RIGHT disabled where it acts: its row runs enterRadio",
+            "hidden-key LEFT disabled where it acts: its row runs enterRadio"};
+        QTest::newRow("a first row doing nothing hides the later ones")
+            << upEnterReturn + "keys:\n  - {on: {states: [tsClock]}, key: UP, do: nothing}\n"
+                               "  - {on: {states: [tsClock]}, key: UP, do: openAlarm1Page}\n"
+                               "  - {on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}\n"
+                               "  - {on: {states: [tsClock]}, key: DOWN, do: nothing}\n"
+            << QStringList{"idle-key UP enabled where it does nothing: its row runs nothing",
+                           "idle-key RETURN enabled where it does nothing: no row of the key map"};
+        QTest::newRow("a row of another display does not match")
+            << QByteArray("availability:\n  - {on: {states: [tsClock]}, enabled: [ENTER, POWER]}\n"
+                          "keys:\n  - {on: {states: [tsClock], displays: [tdDays]}, key: LEFT, do: enterRadio}\n"
+                          "  - {on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}\n")
+            << QStringList{};
+        QTest::newRow("every acting key enabled, POWER off")
+            << QByteArray("availability:\n  - {on: {states: [tsClock]}, enabled: [ENTER]}\n"
+                          "keys:\n  - {on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}\n")
+            << QStringList{};
+    }
+
+    void idleAndHiddenKeys()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QStringList, found);
+        StateMap clockOnly;
+        clockOnly.pairs = {{tsClock, tdClock}, {tsClockRadio, tdClockRadio}};   // the radio has no row here
+        clockOnly.transitions = {{{tsClockRadio, tdClockRadio}, "RETURN", {tsClock, tdClock}}};
+        QStringList lines;
+        for (const Finding &f : interactionFindings(*designOf(yaml), clockOnly, clockOnly)) {
+            QCOMPARE(f.screen, QString("tsClock-tdClock"));
+            lines << QStringList{f.rule, f.element, f.what}.join(' ');
+        }
+        lines.sort();
+        found.sort();
+        QCOMPARE(lines, found);
+    }
+
+    // The built-in design in the project's locales has no finding the project's accepted file does not accept.
+    void theBuiltInDesignPassesItsAcceptedFile()
+    {
+        QFile locales(HP_LINT_DIR "/locales");
+        QVERIFY(locales.open(QIODevice::ReadOnly));
+        const std::vector<AcceptedFinding> accepted =
+            parseAccepted(readAcceptedFile(HP_LINT_DIR "/accepted.txt"), "accepted.txt");
+        const LintResult result = linted(nullptr, QString::fromUtf8(locales.readAll()).trimmed().split(','));
+        QVERIFY(std::any_of(result.findings.begin(), result.findings.end(),
+                            [](const Finding &f) { return f.rule == "idle-key"; }));
+        for (const Finding &f : result.findings)
+            QVERIFY2(isAccepted(f, accepted), qPrintable(f.line()));
+        // Without the interaction lines, the interaction findings are new.
+        std::vector<AcceptedFinding> screenLines;
+        for (const AcceptedFinding &a : accepted)
+            if (!interactionRules().contains(a.rule))
+                screenLines.push_back(a);
+        QVERIFY(std::any_of(result.findings.begin(), result.findings.end(),
+                            [&](const Finding &f) { return !isAccepted(f, screenLines); }));
     }
 
     void aBadAcceptedLineNamesItsPlace_data()

@@ -154,8 +154,8 @@ private slots:
         const Result r = studio({"lint"}, "de_DE.UTF-8");
         QVERIFY2(r.status == 1, qPrintable(r.errors));   // the built-in design's findings, none accepted
         QVERIFY(!r.lines.isEmpty());
-        for (const QString &line : r.lines)
-            QCOMPARE(line.section(' ', 3, 3), QString("de_DE"));
+        for (const QString &line : r.lines)   // the interaction rules' findings are in no locale
+            QCOMPARE(line.section(' ', 3, 3), QString(line.startsWith("idle-key ") ? "*" : "de_DE"));
         QVERIFY2(r.errors.contains("(1 locale)"), qPrintable(r.errors));
     }
 

@@ -2,6 +2,7 @@
 #include "studio/lint/lint.h"
 #include "platform/datetime.h"
 #include "studio/explore/explorer.h"
+#include "studio/lint/interaction.h"
 #include "studio/lint/rules.h"
 #include "studio/scenario/shard.h"
 
@@ -21,6 +22,7 @@ QString Finding::line() const
 struct Linter::Device {
     std::shared_ptr<const Design> design;
     StateMap map;
+    StateMap builtInMap;                     // the built-in design's, for what this one no longer reaches
     QTemporaryDir folder;
     DeviceRig rig{folder.path()};
     // The process's locale and zone, put back when the linter goes.
@@ -50,6 +52,7 @@ Linter::Linter(std::shared_ptr<const Design> design) : m_device(std::make_unique
     start.at = defaultExploreStart();
     start.design = design;
     m_device->map = explore(start);
+    m_device->builtInMap = design ? explore({start.at, std::nullopt, nullptr}) : m_device->map;
     m_device->rig.setDesign(design);
 }
 
@@ -76,6 +79,11 @@ std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
             ++*screens;
     }
     return out;
+}
+
+std::vector<Finding> Linter::interactionFindings()
+{
+    return studio::interactionFindings(*m_device->design, m_device->map, m_device->builtInMap);
 }
 
 QImage Linter::picture(const Finding &finding)
@@ -118,18 +126,7 @@ LintResult lint(const LintOptions &options, Linter &linter)
     LintResult result;
     result.visits = shardOf(lintVisits(options.locales, design), options.shard, options.shards);
     std::map<std::tuple<int, QString, QString, QString, QString>, Finding> worst;
-    for (const Visit &visit : result.visits) {
-        if (options.interrupted && options.interrupted())
-            break;
-        if (options.progress)
-            options.progress(result.visitsMade, int(result.visits.size()), visit);
-        ++result.visitsMade;
-        std::vector<Finding> found;
-        try {
-            found = linter.visit(visit, &result.screensChecked);
-        } catch (const std::runtime_error &e) {
-            result.skipped << localeName(visit.locale) + " " + visit.condition.label() + ": " + e.what();
-        }
+    const auto keep = [&](std::vector<Finding> found) {
         for (Finding &f : found) {
             const auto key = std::make_tuple(int(lintRules().indexOf(f.rule)), f.element, f.screen, f.locale, f.kind);
             auto it = worst.find(key);
@@ -138,7 +135,22 @@ LintResult lint(const LintOptions &options, Linter &linter)
             else if (f.severity > it->second.severity)
                 it->second = std::move(f);
         }
+    };
+    for (const Visit &visit : result.visits) {
+        if (options.interrupted && options.interrupted())
+            break;
+        if (options.progress)
+            options.progress(result.visitsMade, int(result.visits.size()), visit);
+        ++result.visitsMade;
+        try {
+            keep(linter.visit(visit, &result.screensChecked));
+        } catch (const std::runtime_error &e) {
+            result.skipped << localeName(visit.locale) + " " + visit.condition.label() + ": " + e.what();
+        }
     }
+    // Once a run, in its first shard: they are the design's, in no locale.
+    if (options.shard == 1 && !(options.interrupted && options.interrupted()))
+        keep(linter.interactionFindings());
     for (auto &[key, f] : worst)
         result.findings.push_back(std::move(f));
     return result;

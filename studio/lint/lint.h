@@ -13,8 +13,8 @@ namespace studio {
 struct Finding {
     QString rule;
     QString screen;                          // tsClock-tdClock
-    QString element;                         // for an overlap, upper/lower
-    QString locale;                          // localeName()
+    QString element;                         // for an overlap, upper/lower; a key; - for a whole screen
+    QString locale;                          // localeName(); * for an interaction finding
     QString kind;                            // what is wrong, in the same words from case to case
     Condition condition;                     // the worst case of the five above
     QString what;                            // the kind, then how much after a colon
@@ -66,6 +66,8 @@ public:
     // The findings of every screen in one visit, and how many screens it
     // checked; std::runtime_error where the visit's time zone is unknown here.
     std::vector<Finding> visit(const Visit &visit, int *screens = nullptr);
+    // The design's interaction findings (interaction.h), from the walk the linter made.
+    std::vector<Finding> interactionFindings();
     // The screen of `finding` under its condition, its element boxed.
     QImage picture(const Finding &finding);
 

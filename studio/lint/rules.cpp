@@ -2,6 +2,7 @@
 #include "studio/lint/rules.h"
 #include "platform/colors.h"
 #include "studio/lint/glyphs.h"
+#include "studio/lint/interaction.h"
 
 #include <QHash>
 #include <cmath>
@@ -208,7 +209,7 @@ const QStringList &lintRules()
         QStringList n;
         for (const auto &r : Rules)
             n << r.name;
-        return n;
+        return n + interactionRules();
     }();
     return names;
 }

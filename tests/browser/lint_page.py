@@ -23,7 +23,8 @@ ACCEPTED = "clipped * rgAlarmDays *  # the day list\nclipped * lblDate *  # long
            "overlap * pnRightInfos/lblDate *  # the radio area\noverlap * lblTimeLeft/lblDate *  # the timer line\n" \
            "contrast * lblDate * >=1.50  # the date's colour\n" + "".join(f"contrast * {e} *  # colours of {e}\n" for e in (
                "lblHourMinute", "lblSecond", "lblAlarm1", "lblAlarm2", "lblTimeAlarm1", "lblTimeAlarm2",
-               "lblSnoozeAlarm1", "lblSnoozeAlarm2", "lblSD", "lblPreset", "lblRadioStation", "lblTimeLeft"))
+               "lblSnoozeAlarm1", "lblSnoozeAlarm2", "lblSD", "lblPreset", "lblRadioStation", "lblTimeLeft")) + \
+           "idle-key * RETURN *  # the weather pages' RETURN\n"
 NEW = ["clipped lblPreset", "contrast lblDate", "overlap lblSD/lblAlarm2"]
 
 
