@@ -1,5 +1,6 @@
 // The interaction rules read the design's key map and availability table and the explored graph.
 #include "studio/lint/interaction.h"
+#include "studio/lint/rules.h"
 #include "studio/explore/explorer.h"
 #include "studio/rig/key_actions.h"
 
