@@ -1,7 +1,7 @@
 // Designs in the studio window: an edit reaches the live device and the storyboard, undo and redo,
 // save and reopen, pick mode's selection and nudges, a file changed on disk, and the review dock.
 #include "test_main.h"
-#include "studio_fixture.h"
+#include "design_window_fixture.h"
 
 #include "platform/label.h"
 #include "studio/design/design_yaml.h"
@@ -42,28 +42,9 @@ const QStringList ClockScreens = {
     "tsClockRadioSleeptimer-tdClockRadio",
 };
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QSaveFile file(path);                    // as editors save: a new file renamed into place
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    QVERIFY(file.commit());
-}
-
-// A design file in the fixture's folder, and the window opened with it.
-struct DesignFixture : StudioFixture {
-    explicit DesignFixture(const QByteArray &yaml) : StudioFixture(at(2026, 1, 5, 7, 29), "UTC")
-    {
-        designFile = dir.path() + "/design.yaml";
-        writeFile(designFile, yaml);
-        open(at(2026, 1, 5, 7, 29), "UTC");
-    }
-    DesignEditing &editing() { return window->design(); }
-    DesignDocument &document() { return editing().document(); }
-    platform::Label *label(const char *name)
-    {
-        return device().rig().screenArea()->findChild<platform::Label *>(name);
-    }
+// The window on a design file, with the panels these tests look into.
+struct DesignFixture : DesignWindowFixture {
+    using DesignWindowFixture::DesignWindowFixture;
     QSpinBox *editor(const char *name) { return editing().properties()->findChild<QSpinBox *>(name); }
     // The storyboard dock in view, and its screens made now.
     void showStoryboard()
@@ -361,13 +342,13 @@ private slots:
     {
         DesignFixture f("elements:\n  lblSD: {visible: false}\n");
         QVERIFY(f.label("lblSD")->isHidden());
-        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
+        saveAsAnEditor(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
         QTRY_COMPARE(f.label("lblDate")->font().pixelSize(), 40);
         QVERIFY(!f.label("lblSD")->isHidden());
         QVERIFY(!f.window->windowTitle().contains("*"));
 
         // A file with an error: the last good design stays, and the error says where.
-        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}\n");
+        saveAsAnEditor(f.designFile, "elements:\n  lblDate: {font: {size: 40}\n");
         QTRY_VERIFY(f.settle().running());   // read again once the editor is surely done
         f.settle().pass(1000);
         QVERIFY2(f.document().fileError().startsWith(f.designFile + ":3:1: "), qPrintable(f.document().fileError()));
@@ -376,7 +357,7 @@ private slots:
         QVERIFY(error->text().contains(":3:1:"));
         QCOMPARE(f.label("lblDate")->font().pixelSize(), 40);
 
-        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 30}}\n");
+        saveAsAnEditor(f.designFile, "elements:\n  lblDate: {font: {size: 30}}\n");
         QTRY_COMPARE(f.label("lblDate")->font().pixelSize(), 30);
         QVERIFY(f.document().fileError().isEmpty());
         QVERIFY(error->isHidden());
@@ -498,7 +479,7 @@ private slots:
         f.window->findChild<QDockWidget *>("propertiesDock")->close();
         QVERIFY(f.window->close());          // the layout kept for the next start
         f.designFile = f.dir.path() + "/design.yaml";
-        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
+        saveAsAnEditor(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n  lblDat: {}\n  lblSD: {visible: maybe}\n");
         f.open(at(2026, 1, 5, 7, 29), "UTC");
         const auto label = [&f](const char *name) {
             return f.device().rig().screenArea()->findChild<platform::Label *>(name);
@@ -514,7 +495,7 @@ private slots:
         QTRY_VERIFY(error->isVisible());
         QVERIFY2(error->text().contains(first + "\n" + second), qPrintable(error->text()));
 
-        writeFile(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
+        saveAsAnEditor(f.designFile, "elements:\n  lblDate: {font: {size: 40}}\n");
         QTRY_COMPARE(label("lblDate")->font().pixelSize(), 40);
         QVERIFY(error->isHidden());
         QVERIFY2(f.window->windowTitle().startsWith("Harlon Pell Studio - design.yaml - "), qPrintable(f.window->windowTitle()));

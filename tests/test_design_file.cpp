@@ -2,7 +2,7 @@
 // chooses, and both choices hold on disk and on the screen), saved over while it has an error (asked
 // first), and read while an editor is half way through writing it (never the built-in look between).
 #include "test_main.h"
-#include "studio_fixture.h"
+#include "design_window_fixture.h"
 
 #include "platform/label.h"
 #include "studio/design/design_yaml.h"
@@ -22,15 +22,6 @@ using namespace studio;
 
 namespace {
 
-// As most editors save: a new file renamed into place.
-void saveAsAnEditor(const QString &path, const QByteArray &text)
-{
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    QVERIFY(file.commit());
-}
-
 // As some editors save: the file itself emptied, then written.
 void writeInPlace(const QString &path, const QByteArray &text)
 {
@@ -39,25 +30,18 @@ void writeInPlace(const QString &path, const QByteArray &text)
     QCOMPARE(file.write(text), text.size());
 }
 
-struct FileFixture : StudioFixture {
-    explicit FileFixture(const QByteArray &yaml) : StudioFixture(at(2026, 1, 5, 7, 29), "UTC")
-    {
-        designFile = dir.path() + "/design.yaml";
-        saveAsAnEditor(designFile, yaml);
-        open(at(2026, 1, 5, 7, 29), "UTC");
-    }
-    DesignEditing &editing() { return window->design(); }
-    DesignDocument &document() { return editing().document(); }
+struct FileFixture : DesignWindowFixture {
+    using DesignWindowFixture::DesignWindowFixture;
     QToolBar *bar() { return window->findChild<QToolBar *>("designFileBar"); }
     bool unsaved() { return window->windowTitle().contains("design.yaml*"); }
 
     int fontSize(const char *name)
     {
-        return device().rig().screenArea()->findChild<platform::Label *>(name)->font().pixelSize();
+        return label(name)->font().pixelSize();
     }
     bool hidden(const char *name)
     {
-        return device().rig().screenArea()->findChild<platform::Label *>(name)->isHidden();
+        return label(name)->isHidden();
     }
     // An edit in the Properties dock, as the designer makes it.
     void setFontSize(const char *element, int size)

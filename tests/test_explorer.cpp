@@ -1,5 +1,6 @@
 // The storyboard: every pair the device can enter is reached, nothing else; two runs draw the same.
 #include "test_main.h"
+#include "default_state_map.h"
 #include "app/TfrmMain.h"
 #include "model/design.h"
 #include "model/key_availability.h"
@@ -16,15 +17,6 @@ namespace test_explorer {
 using namespace studio;
 
 namespace {
-
-const StateMap &defaultMap()
-{
-    static const StateMap map = [] {
-        QLocale::setDefault(QLocale::c());
-        return explore({defaultExploreStart(), std::nullopt, nullptr});
-    }();
-    return map;
-}
 
 std::set<Pair> pairsOfTheModel()
 {

@@ -2,6 +2,7 @@
 // hand from the key tables; a task no key reaches; the search's budget; review and compare naming
 // a changed cost and failing a task made impossible.
 #include "test_main.h"
+#include "default_state_map.h"
 #include "studio/explore/compare.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/review.h"
@@ -17,15 +18,6 @@ namespace test_task_costs {
 using namespace studio;
 
 namespace {
-
-const StateMap &defaultMap()
-{
-    static const StateMap map = [] {
-        QLocale::setDefault(QLocale::c());
-        return explore({defaultExploreStart(), std::nullopt, nullptr});
-    }();
-    return map;
-}
 
 const TaskCost *find(const std::vector<TaskCost> &costs, const QString &task)
 {
