@@ -66,6 +66,15 @@ struct DesignFixture : DesignWindowFixture {
     }
 };
 
+// The built-in design's storyboard written as the accepted one, its costs included.
+QString acceptBuiltIn(const QString &folder)
+{
+    StateMap map = exploreInStoryboardConditions(nullptr, true);
+    QString error;
+    map.costs = costsInStoryboardConditions(nullptr, map, &error);
+    return error.isEmpty() ? writeStoryboard(map, folder) : error;
+}
+
 // The average of a picture's pixels, transparent ones as black.
 QColor meanColour(const QImage &picture)
 {
@@ -367,7 +376,7 @@ private slots:
     {
         DesignFixture f("elements:\n  lblDate: {font: {size: 24}}\n");
         QTemporaryDir accepted;
-        QCOMPARE(writeStoryboard(exploreInStoryboardConditions(nullptr), accepted.path()), QString());
+        QCOMPARE(acceptBuiltIn(accepted.path()), QString());
         ReviewPanel *panel = f.editing().reviewPanel();
         panel->setAcceptedFolder(accepted.path());
         panel->reviewNow();
@@ -379,10 +388,11 @@ private slots:
 
         // One screen accepted: its picture is the new one now, and the rest of the group waits.
         const QString first = group->child(0)->text(0);
-        const QString newFolder = f.editing().review().newFolder();
+        const QImage fresh = f.editing().review().picture(first).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!fresh.isNull());
         tree->setCurrentItem(group->child(0));
         panel->acceptSelected();
-        QCOMPARE(QImage(accepted.filePath(first + ".png")), QImage(newFolder + "/" + first + ".png"));
+        QCOMPARE(QImage(accepted.filePath(first + ".png")).convertToFormat(QImage::Format_RGB32), fresh);
         QCOMPARE(tree->topLevelItem(0)->childCount(), ClockScreens.size() - 1);
 
         // One rejected: it leaves this review, and its accepted picture stays.
@@ -411,7 +421,7 @@ private slots:
     {
         DesignFixture f("elements:\n  lblDate: {font: {colour: clTeal}}\n  Label1: {font: {colour: clRed}}\n");
         QTemporaryDir accepted;
-        QCOMPARE(writeStoryboard(exploreInStoryboardConditions(nullptr), accepted.path()), QString());
+        QCOMPARE(acceptBuiltIn(accepted.path()), QString());
         auto *dock = f.window->findChild<QDockWidget *>("reviewDock");
         dock->show();
         dock->raise();
@@ -448,13 +458,13 @@ private slots:
                 QVERIFY(left != right);
                 const QString name = screen->text(0);
                 QVERIFY(alike(meanColour(left), meanColour(QImage(accepted.filePath(name + ".png")))));
-                QVERIFY(alike(meanColour(right), meanColour(QImage(f.editing().review().newFolder() + "/" + name + ".png"))));
+                QVERIFY(alike(meanColour(right), meanColour(f.editing().review().picture(name))));
             }
         }
 
-        // The summary names the new storyboard's folder: far longer than the dock is wide.
+        // The summary names the accepted storyboard's folder: far longer than the dock is wide.
         QLabel *summary = panel->summary();
-        QVERIFY(panel->summaryText().contains(f.editing().review().newFolder()));
+        QVERIFY(panel->summaryText().contains(accepted.path()));
         QCOMPARE(summary->toolTip(), panel->summaryText());
         QApplication::processEvents();
         QVERIFY(summary->fontMetrics().horizontalAdvance(panel->summaryText()) > summary->width());

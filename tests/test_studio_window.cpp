@@ -336,9 +336,11 @@ void TestStudioWindow::liveMapFollowsTheSession()
             continue;
         ++boxes;
         QVERIFY(panel->view()->sceneRect().contains(box->rect()));
-        const QString name = box->toolTip().section("<b>", 1).section("</b>", 0, 0);
-        QVERIFY2(box->toolTip().contains(QUrl::fromLocalFile(board.path() + "/" + name + ".png").toString()),
-                 qPrintable(box->toolTip()));
+        const QString name = box->data(0).toString();
+        const QString tip = panel->view()->toolTipOf(name);
+        QVERIFY2(tip.startsWith("<b>" + name + "</b>"), qPrintable(tip));
+        const QByteArray png = QByteArray::fromBase64(tip.section("base64,", 1).section('"', 0, 0).toLatin1());
+        QCOMPARE(QImage::fromData(png), QImage(board.path() + "/" + name + ".png"));
     }
     QCOMPARE(boxes, 3);
 }

@@ -90,15 +90,17 @@ std::optional<MapLayout> parseLayout(const QByteArray &json)
     return layout;
 }
 
-std::optional<MapLayout> layOut(const QString &dotFile, QString *why)
+std::optional<MapLayout> layOut(const QByteArray &dot, QString *why)
 {
-    const QString dot = QStandardPaths::findExecutable("dot");
-    if (dot.isEmpty()) {
+    const QString program = QStandardPaths::findExecutable("dot");
+    if (program.isEmpty()) {
         *why = "Graphviz's dot is not installed (tools/install-deps.sh studio)";
         return std::nullopt;
     }
     QProcess graphviz;
-    graphviz.start(dot, {"-Tjson0", dotFile});
+    graphviz.start(program, {"-Tjson0"});
+    graphviz.write(dot);
+    graphviz.closeWriteChannel();
     if (!graphviz.waitForFinished(60000) || graphviz.exitCode() != 0) {
         *why = "dot could not lay out the state map: " + QString::fromLocal8Bit(graphviz.readAllStandardError());
         return std::nullopt;

@@ -32,7 +32,7 @@ struct MapLayout {
 // Parses the JSON that `dot -Tjson0` writes; nothing when it does not read as a graph.
 std::optional<MapLayout> parseLayout(const QByteArray &json);
 
-// Runs Graphviz's dot on a DOT file; `why` says what went wrong when nothing comes back.
-std::optional<MapLayout> layOut(const QString &dotFile, QString *why);
+// Runs Graphviz's dot on a graph in DOT; `why` says what went wrong when nothing comes back.
+std::optional<MapLayout> layOut(const QByteArray &dot, QString *why);
 
 } // namespace studio

@@ -226,22 +226,23 @@ QString counted(qsizetype count, const QString &noun)
     return QString("%1 %2%3").arg(count).arg(noun, count == 1 ? "" : "s");
 }
 
-Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
-                         const std::function<void(int done, int total, const QString &screen)> &progress)
+Review reviewStoryboard(const QString &acceptedDir, const StateMap &fresh,
+                        const std::function<void(int done, int total, const QString &screen)> &progress)
 {
     Review r;
-    r.newDir = newDir;
     const std::optional<std::vector<Transition>> oldTransitions = readTransitions(acceptedDir);
-    const std::optional<std::vector<Transition>> newTransitions = readTransitions(newDir);
-    if (!QFileInfo(acceptedDir).isDir() || !oldTransitions)
+    if (!QFileInfo(acceptedDir).isDir() || !oldTransitions) {
         r.error = acceptedDir + " holds no accepted storyboard (no transitions.md)";
-    else if (!newTransitions)
-        r.error = newDir + " holds no storyboard (no transitions.md): explore --out writes one";
-    if (!r.error.isEmpty())
         return r;
+    }
+    const std::vector<Transition> &newTransitions = fresh.transitions;
 
-    const QStringList before = storyboardScreens(acceptedDir), after = storyboardScreens(newDir);
-    const auto oldElements = readScreenElements(acceptedDir), newElements = readScreenElements(newDir);
+    const QStringList before = storyboardScreens(acceptedDir);
+    QStringList after;
+    for (Pair p : fresh.pairs)
+        after << pairName(p);
+    after.sort();
+    const auto oldElements = readScreenElements(acceptedDir);
     for (const QString &screen : after) {
         if (progress)
             progress(int(after.indexOf(screen)), int(after.size()), screen);
@@ -249,12 +250,12 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
             r.missing << screen;
             continue;
         }
+        const Pair p = *pairFromName(screen);
         const QImage a = QImage(acceptedDir + "/" + screen + ".png").convertToFormat(QImage::Format_RGB32);
-        const QImage b = QImage(newDir + "/" + screen + ".png").convertToFormat(QImage::Format_RGB32);
+        const QImage b = fresh.screens.value(p).convertToFormat(QImage::Format_RGB32);
         if (a == b)
             continue;
-        const Pair p = *pairFromName(screen);
-        r.changed.push_back(compareScreen(screen, a, b, oldElements.value(p), newElements.value(p)));
+        r.changed.push_back(compareScreen(screen, a, b, oldElements.value(p), fresh.elements.value(p)));
     }
     for (const QString &screen : before)
         if (!after.contains(screen))
@@ -273,17 +274,32 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
     }
 
     std::set<std::pair<QString, QString>> keys;   // (from, input) in either table
-    for (const auto *table : {&*oldTransitions, &*newTransitions})
+    for (const auto *table : {&*oldTransitions, &newTransitions})
         for (const Transition &t : *table)
             keys.insert({pairName(t.from), t.input});
     for (const auto &[from, input] : keys) {
         const QStringList was = destinations(*oldTransitions, from, input);
-        const QStringList is = destinations(*newTransitions, from, input);
+        const QStringList is = destinations(newTransitions, from, input);
         if (was != is)
             r.transitions.push_back({from, input, was, is});
     }
-    if (const std::optional<std::vector<TaskCost>> newCosts = readCosts(newDir))
-        r.costs = costChanges(readCosts(acceptedDir).value_or(std::vector<TaskCost>{}), *newCosts);
+    if (fresh.costs)
+        r.costs = costChanges(readCosts(acceptedDir).value_or(std::vector<TaskCost>{}), *fresh.costs);
+    return r;
+}
+
+Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
+                         const std::function<void(int done, int total, const QString &screen)> &progress)
+{
+    const std::optional<StateMap> fresh = readStoryboard(newDir);
+    Review r;
+    if (!fresh)
+        r.error = newDir + " holds no storyboard (no transitions.md): explore --out writes one";
+    if (!QFileInfo(acceptedDir).isDir() || !readTransitions(acceptedDir))
+        r.error = acceptedDir + " holds no accepted storyboard (no transitions.md)";
+    if (r.error.isEmpty())
+        r = reviewStoryboard(acceptedDir, *fresh, progress);
+    r.newDir = newDir;
     return r;
 }
 

@@ -48,7 +48,7 @@ struct TransitionChange {
 };
 
 struct Review {
-    QString newDir;                          // the new storyboard, and its scenarios/
+    QString newDir;                          // the new storyboard, and its scenarios/; empty: one in memory
     std::vector<ScreenChange> changed;
     std::vector<ChangeGroup> groups;
     QStringList missing;                     // screens with no accepted picture: never a pass
@@ -69,7 +69,11 @@ struct Review {
 // "1 screen", "3 screens": a count with its noun.
 QString counted(qsizetype count, const QString &noun);
 
+// The storyboard in `newDir` against the one in `acceptedDir`.
 Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
                          const std::function<void(int done, int total, const QString &screen)> &progress = {});
+// A storyboard explored in memory against the one in `acceptedDir`; its `newDir` is empty.
+Review reviewStoryboard(const QString &acceptedDir, const StateMap &fresh,
+                        const std::function<void(int done, int total, const QString &screen)> &progress = {});
 
 } // namespace studio

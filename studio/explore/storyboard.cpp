@@ -129,4 +129,21 @@ std::optional<std::vector<Transition>> readTransitions(const QString &folder)
     return transitions;
 }
 
+std::optional<StateMap> readStoryboard(const QString &folder)
+{
+    std::optional<std::vector<Transition>> transitions = readTransitions(folder);
+    if (!transitions)
+        return std::nullopt;
+    StateMap map;
+    map.transitions = std::move(*transitions);
+    for (const QString &screen : storyboardScreens(folder)) {
+        const Pair p = *pairFromName(screen);
+        map.pairs.push_back(p);
+        map.screens[p] = QImage(folder + "/" + screen + ".png");
+    }
+    map.elements = readScreenElements(folder);
+    map.costs = readCosts(folder);
+    return map;
+}
+
 } // namespace studio

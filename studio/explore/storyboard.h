@@ -13,5 +13,8 @@ QString writeStoryboard(const StateMap &map, const QString &folder);
 
 // The transitions of a transitions.md written above; nothing for a folder without one.
 std::optional<std::vector<Transition>> readTransitions(const QString &folder);
+// A storyboard folder read back as the map it was written from: its screens (in their names'
+// order), pictures, transitions, elements and costs; no routes or scenarios. Nothing without transitions.md.
+std::optional<StateMap> readStoryboard(const QString &folder);
 
 } // namespace studio

@@ -1,5 +1,6 @@
-// Every reachable screen in the design being edited, explored again after each change,
-// each marked when it differs from the same screen in the design as saved.
+// The design being edited explored once after each change, in memory: every reachable screen, which
+// input leads where, a scenario reaching each screen and, while someone looks, what each task costs.
+// The state map, the Storyboard dock, the costs and the review all read this one result.
 #pragma once
 
 #include "model/design.h"
@@ -26,29 +27,53 @@ public:
     // Explores `current` once control is back in the event loop; changes that
     // come before then are explored together. `saved` is explored only when it changes.
     void request(std::shared_ptr<const Design> current, std::shared_ptr<const Design> saved);
-    // Explores now, whatever was asked.
+    // Explores now what was last asked for, unless it is explored already.
     void makeNow();
+    // Whether the costs are worked out with each exploring; asked for, they follow at once.
+    void setCostsWanted(bool wanted);
+    bool costsWanted() const { return m_costsWanted; }
 
     const std::vector<StoryboardScreen> &screens() const { return m_screens; }
-    // Which input leads where, as the last exploring found it: the ways to each screen.
+    // The last exploring's result: the ways to each screen, their pictures, scenarios and costs.
     const StateMap &map() const { return m_map; }
+    // The saved design's costs, when the costs are wanted: what the current ones are compared with.
+    const std::optional<std::vector<TaskCost>> &savedCosts() const { return m_savedCosts; }
     int changedCount() const;
     QStringList errors() const { return m_errors; }
+    // Whether the result is of the designs last asked for.
+    bool upToDate() const { return m_current && m_current == m_explored && m_saved == m_savedExplored; }
 
 signals:
-    void updated();
+    void updated();                          // the map and its screens
+    void costsUpdated();
 
 private:
-    std::shared_ptr<const Design> m_current, m_saved, m_savedExplored;
+    // The costs of a design's keys: those worked out before for the same keys, else found now.
+    std::optional<std::vector<TaskCost>> costsOf(const std::shared_ptr<const Design> &design, const StateMap &map);
+
+    struct KnownCosts {
+        std::optional<std::vector<KeyBinding>> keys;
+        std::optional<std::vector<AvailabilityRow>> availability;
+        std::optional<std::vector<TaskCost>> costs;
+    };
+    std::vector<KnownCosts> m_knownCosts;    // the latest first
+    std::shared_ptr<const Design> m_current, m_saved, m_savedExplored, m_explored;
     StateMap m_savedMap, m_map;
+    std::optional<std::vector<TaskCost>> m_savedCosts;
     std::vector<StoryboardScreen> m_screens;
     QStringList m_errors;
     bool m_asked = false;
+    bool m_costsWanted = false;
 };
 
 // Every screen the explorer reaches in `design`, from the storyboard's fixed
 // start, in UTC and the C locale as the explore command draws them; with a
 // scenario reaching each when `withScenarios`.
 StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios = false);
+
+// What each task costs in `design`, whose map is `map`, from the storyboard's start; none past
+// the search's budget, which `error` then tells.
+std::optional<std::vector<TaskCost>> costsInStoryboardConditions(const std::shared_ptr<const Design> &design,
+                                                                  const StateMap &map, QString *error);
 
 } // namespace studio

@@ -1,33 +1,40 @@
-// Exploring as the explore command does (UTC, the C locale, a scenario per screen), then review and accept.
+// Review from memory; accepting writes the storyboard out first, as the explore command would, and
+// copies from there.
 #include "studio/session/storyboard_review.h"
 #include "studio/explore/accept.h"
 #include "studio/explore/storyboard.h"
-#include "studio/session/design_storyboard.h"
-
-#include <QDir>
 
 namespace studio {
 
 StoryboardReview::StoryboardReview(QObject *parent) : QObject(parent) {}
 
-QString StoryboardReview::review(const std::shared_ptr<const Design> &design)
+QString StoryboardReview::review(const StateMap &map)
 {
     if (m_accepted.isEmpty())
         return "choose the accepted storyboard first";
-    const StateMap map = exploreInStoryboardConditions(design, true);
-    QDir(m_new.path()).removeRecursively();
-    QDir().mkpath(m_new.path());
-    const QString problem = writeStoryboard(map, m_new.path());
-    if (!problem.isEmpty())
-        return problem;
+    m_map = map;
+    m_reviewing = true;
     m_rejected.clear();
     again();
     return m_review.error;
 }
 
+void StoryboardReview::follow(const StateMap &map)
+{
+    if (!m_reviewing)
+        return;
+    m_map = map;
+    again();
+}
+
 QString StoryboardReview::accept(const QStringList &screens)
 {
-    const QString problem = acceptScreens(m_accepted, m_new.path(), screens);
+    const QTemporaryDir written;
+    if (!written.isValid())
+        return "cannot make a folder for the storyboard: " + written.errorString();
+    QString problem = writeStoryboard(m_map, written.path());
+    if (problem.isEmpty())
+        problem = acceptScreens(m_accepted, written.path(), screens);
     if (problem.isEmpty())
         again();
     return problem;
@@ -40,9 +47,15 @@ void StoryboardReview::reject(const QStringList &screens)
     again();
 }
 
+QImage StoryboardReview::picture(const QString &screen) const
+{
+    const std::optional<Pair> p = pairFromName(screen);
+    return p ? m_map.screens.value(*p) : QImage();
+}
+
 void StoryboardReview::again()
 {
-    m_review = reviewStoryboards(m_accepted, m_new.path());
+    m_review = reviewStoryboard(m_accepted, m_map);
     const auto rejected = [this](const QString &screen) { return m_rejected.contains(screen); };
     m_review.changed.erase(std::remove_if(m_review.changed.begin(), m_review.changed.end(),
                                           [&](const ScreenChange &c) { return rejected(c.screen); }),

@@ -1,15 +1,12 @@
-// The review in the studio window: every screen of the current design explored into a
-// folder of its own and reviewed against an accepted storyboard; screens accepted or
-// rejected one at a time or by group.
+// The review in the studio window: the design's storyboard as explored in memory, reviewed against
+// an accepted storyboard; screens accepted or rejected one at a time or by group.
 #pragma once
 
-#include "model/design.h"
 #include "studio/explore/review.h"
 
 #include <QObject>
 #include <QSet>
 #include <QTemporaryDir>
-#include <memory>
 
 namespace studio {
 
@@ -20,17 +17,23 @@ public:
 
     void setAcceptedFolder(const QString &folder) { m_accepted = folder; }
     QString acceptedFolder() const { return m_accepted; }
-    QString newFolder() const { return m_new.path(); }
 
-    // Explores `design` (none: the built-in one) and reviews it; returns what went wrong, or an empty string.
-    QString review(const std::shared_ptr<const Design> &design);
-    // Copies the screens into the accepted storyboard (none: all of it) and reviews again.
+    // Reviews `map`, the design's storyboard; returns what went wrong, or an empty string.
+    QString review(const StateMap &map);
+    // Whether a review has been asked for: it then follows the design's storyboard.
+    bool reviewing() const { return m_reviewing; }
+    // Reviews the design's storyboard explored again, the screens rejected before left out.
+    void follow(const StateMap &map);
+    // Writes the storyboard into the accepted one (its screens named, or all of it when none)
+    // and reviews again; returns what went wrong, or an empty string.
     QString accept(const QStringList &screens);
     // Leaves the screens as they were accepted: they drop out of this review.
     void reject(const QStringList &screens);
 
     // The review, without the rejected screens.
     const Review &current() const { return m_review; }
+    // A screen of the storyboard under review.
+    QImage picture(const QString &screen) const;
 
 signals:
     void updated();
@@ -39,7 +42,8 @@ private:
     void again();
 
     QString m_accepted;
-    QTemporaryDir m_new;
+    StateMap m_map;
+    bool m_reviewing = false;
     Review m_review;
     QSet<QString> m_rejected;
 };

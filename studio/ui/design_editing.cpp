@@ -43,7 +43,12 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
       m_storyboard(std::make_unique<DesignStoryboard>()),
       m_review(std::make_unique<StoryboardReview>())
 {
-    m_reviewPanel = new ReviewPanel(*m_review, [this] { return m_document->design(); });
+    m_reviewPanel = new ReviewPanel(*m_review, [this]() -> const StateMap & {
+        m_storyboard->setCostsWanted(true);   // a review names the tasks whose cost changed
+        m_storyboard->request(m_document->design(), m_document->saved());
+        m_storyboard->makeNow();
+        return m_storyboard->map();
+    });
     m_properties = new PropertyPanel(*m_document);
     m_storyboardPanel = new StoryboardPanel(*m_storyboard);
     m_overlay = new PickOverlay(
@@ -63,6 +68,11 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
     connect(m_overlay, &PickOverlay::nudged, this, &DesignEditing::nudge);
     connect(m_document.get(), &DesignDocument::designChanged, this, &DesignEditing::designChanged);
     connect(m_storyboardPanel, &StoryboardPanel::shown, this, &DesignEditing::requestStoryboard);
+    connect(m_storyboard.get(), &DesignStoryboard::updated, this, [this] {
+        if (!m_storyboard->costsWanted())
+            m_review->follow(m_storyboard->map());
+    });
+    connect(m_storyboard.get(), &DesignStoryboard::costsUpdated, this, [this] { m_review->follow(m_storyboard->map()); });
     connect(m_document.get(), &DesignDocument::stateChanged, this, [this] {
         requestStoryboard();
         if (!m_document->fileError().isEmpty())
@@ -197,9 +207,15 @@ void DesignEditing::designChanged()
     m_overlay->update();
 }
 
+void DesignEditing::exploreAlways()
+{
+    m_exploreAlways = true;
+    requestStoryboard();
+}
+
 void DesignEditing::requestStoryboard()
 {
-    if (m_storyboardPanel->isVisible())
+    if (m_exploreAlways || m_review->reviewing() || m_storyboardPanel->isVisible())
         m_storyboard->request(m_document->design(), m_document->saved());
 }
 

@@ -52,6 +52,10 @@ public:
     PickOverlay *overlay() const { return m_overlay; }
     QAction *pickAction() const { return m_pick; }
 
+    // The design's storyboard explored after every change, not only while the Storyboard dock shows.
+    void exploreAlways();
+    void requestStoryboard();
+
     void askOpen();
     // Asks for a file when it has none, and before writing over the file where it
     // has an error; where it changed on disk, saving keeps the edits.
@@ -66,7 +70,6 @@ private:
     QRect elementRect(const QString &element) const;
     void nudge(int dx, int dy);
     void designChanged();
-    void requestStoryboard();
     bool saveInto(const QString &file);
 
     QMainWindow &m_window;
@@ -83,6 +86,7 @@ private:
     PickOverlay *m_overlay;
     DesignFileBar *m_fileBar;
     QAction *m_pick;
+    bool m_exploreAlways = false;
 };
 
 } // namespace studio

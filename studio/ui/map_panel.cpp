@@ -1,8 +1,8 @@
-// The map panel's wiring: the live storyboard explores every screen, the view draws it, the buttons zoom it,
+// The map panel's wiring: the design's storyboard explores every screen, the view draws it, the buttons zoom it,
 // the count says what is left.
 #include "studio/ui/map_panel.h"
 #include "studio/session/live_device.h"
-#include "studio/session/live_storyboard.h"
+#include "studio/session/design_storyboard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -61,33 +61,16 @@ MapPanel::MapPanel(LiveDevice &device, QWidget *parent) : QWidget(parent), m_dev
                       "Rest the pointer on a screen to see it.");
 }
 
-void MapPanel::load(const QString &folder)
+void MapPanel::load(const QString &folder) { drawn(m_view->load(folder)); }
+
+void MapPanel::follow(DesignStoryboard &storyboard)
 {
-    if (!folder.isEmpty()) {
-        draw(folder);
-        return;
-    }
-    if (!m_storyboard) {
-        m_storyboard = new LiveStoryboard(this);
-        connect(m_storyboard, &LiveStoryboard::ready, this, &MapPanel::draw);
-        connect(m_storyboard, &LiveStoryboard::failed, m_count, &QLabel::setText);
-    }
     m_count->setText("Drawing every screen for the state map…");
-    m_storyboard->request(m_design);
+    connect(&storyboard, &DesignStoryboard::updated, this, [this, &storyboard] { drawn(m_view->load(storyboard.map())); });
 }
 
-void MapPanel::setDesign(std::shared_ptr<const Design> design)
+void MapPanel::drawn(const QString &problem)
 {
-    if (design == m_design)
-        return;
-    m_design = std::move(design);
-    if (m_storyboard)
-        m_storyboard->request(m_design);
-}
-
-void MapPanel::draw(const QString &folder)
-{
-    const QString problem = m_view->load(folder);
     if (!problem.isEmpty()) {
         m_count->setText(problem);
         return;

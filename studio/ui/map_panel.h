@@ -3,28 +3,25 @@
 
 #include "studio/ui/map_view.h"
 
-#include "model/design.h"
-
 #include <QWidget>
-#include <memory>
 
 class QAction;
 class QLabel;
 
 namespace studio {
 
+class DesignStoryboard;
 class LiveDevice;
-class LiveStoryboard;
 
 class MapPanel : public QWidget {
     Q_OBJECT
 public:
     MapPanel(LiveDevice &device, QWidget *parent = nullptr);
 
-    // Draws the storyboard in `folder`; with none, the device's own, explored in this process.
-    void load(const QString &folder = QString());
-    // The pictures of the device's own storyboard in `design` (as saved), drawn again when it changes.
-    void setDesign(std::shared_ptr<const Design> design);
+    // Draws the storyboard in `folder`.
+    void load(const QString &folder);
+    // Draws the design being edited as `storyboard` explores it, each time it does.
+    void follow(DesignStoryboard &storyboard);
     // Follows the device: call after it changed.
     void refresh();
 
@@ -34,7 +31,7 @@ public:
     QList<QAction *> zoomActions() const { return m_zoomActions; }
 
 private:
-    void draw(const QString &folder);
+    void drawn(const QString &problem);
 
     LiveDevice &m_device;
     MapView *m_view;
@@ -42,8 +39,6 @@ private:
     QLabel *m_count;
     QLabel *m_zoom;
     QList<QAction *> m_zoomActions;
-    LiveStoryboard *m_storyboard = nullptr;
-    std::shared_ptr<const Design> m_design;
     int m_revision = -1;
     QString m_current;
 };

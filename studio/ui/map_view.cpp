@@ -3,13 +3,15 @@
 #include "studio/ui/map_view.h"
 #include "studio/explore/storyboard.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
@@ -53,18 +55,47 @@ MapView::MapView(QWidget *parent) : QGraphicsView(parent)
 
 QString MapView::load(const QString &folder)
 {
-    QString why;
-    const std::optional<MapLayout> layout = layOut(folder + "/state-map.dot", &why);
-    if (!layout)
-        return why;
+    QFile dot(folder + "/state-map.dot");
+    if (!dot.open(QIODevice::ReadOnly))
+        return QString("no state-map.dot in %1: %2").arg(folder, dot.errorString());
     const std::optional<std::vector<Transition>> transitions = readTransitions(folder);
     if (!transitions)
         return "no transitions.md in " + folder;
+    const QString problem = draw(dot.readAll(), *transitions);
+    if (!problem.isEmpty())
+        return problem;
+    m_pictures.clear();
+    for (const QString &name : m_boxes.keys())
+        if (const QImage picture(folder + "/" + name + ".png"); !picture.isNull())
+            m_pictures.insert(name, picture);
+    return {};
+}
+
+QString MapView::load(const StateMap &map)
+{
+    const QByteArray dot = toDot(map);
+    if (dot != m_dot || !loaded())
+        if (const QString problem = draw(dot, map.transitions); !problem.isEmpty())
+            return problem;
+    m_transitions = map.transitions;
+    m_pictures.clear();
+    for (auto it = map.screens.begin(); it != map.screens.end(); ++it)
+        m_pictures.insert(pairName(it.key()), it.value());
+    return {};
+}
+
+QString MapView::draw(const QByteArray &dot, const std::vector<Transition> &transitions)
+{
+    QString why;
+    const std::optional<MapLayout> layout = layOut(dot, &why);
+    if (!layout)
+        return why;
     scene()->clear();
     m_boxes.clear();
     m_edges.clear();
-    m_transitions = *transitions;
+    m_transitions = transitions;
     m_current.clear();
+    m_dot = dot;
 
     QFont font("Liberation Sans");
     font.setPixelSize(11);
@@ -80,19 +111,44 @@ QString MapView::load(const QString &folder)
     for (const MapNode &n : layout->nodes) {
         auto *box = scene()->addRect(n.box, QPen(Qt::black), QBrush(kUnvisited));
         box->setZValue(1);
-        const QString picture = folder + "/" + n.name + ".png";
-        box->setToolTip(QFileInfo::exists(picture)
-                            ? QString("<b>%1</b><br><img src=\"%2\">").arg(n.name, QUrl::fromLocalFile(picture).toString())
-                            : n.name);
+        box->setData(0, n.name);
         auto *text = new QGraphicsSimpleTextItem(n.name.section('-', 0, 0) + "\n" + n.name.section('-', 1), box);
         text->setFont(font);
         text->setPos(n.box.center() - text->boundingRect().center());
         m_boxes[n.name] = box;
     }
     setSceneRect(layout->bounds.adjusted(-10, -10, 10, 10));
-    m_scaling = Scaling::Readable;
     applyScaling();
     return {};
+}
+
+QString MapView::toolTipOf(const QString &pair) const
+{
+    const QImage picture = m_pictures.value(pair);
+    if (picture.isNull())
+        return pair;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QString("<b>%1</b><br><img src=\"data:image/png;base64,%2\">").arg(pair, QString::fromLatin1(png.toBase64()));
+}
+
+// A box's tooltip is made only when the pointer rests on it.
+bool MapView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QGraphicsView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QString name;
+    for (QGraphicsItem *item = itemAt(help->pos()); item && name.isEmpty(); item = item->parentItem())
+        name = item->data(0).toString();
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), toolTipOf(name), viewport());
+    return true;
 }
 
 void MapView::show(const Coverage &coverage, std::optional<Pair> current)

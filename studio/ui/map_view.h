@@ -26,6 +26,8 @@ public:
     // Draws the storyboard in `folder` (state-map.dot, transitions.md, the PNGs);
     // returns why it cannot, or an empty string.
     QString load(const QString &folder);
+    // Draws a map explored in memory; laid out again only where its graph changed.
+    QString load(const StateMap &map);
     bool loaded() const { return !m_boxes.isEmpty(); }
     const std::vector<Transition> &transitions() const { return m_transitions; }
 
@@ -34,6 +36,8 @@ public:
     // For tests and the count: the pair drawn as current, and the edges drawn as taken.
     QString current() const { return m_current; }
     QStringList takenEdges() const;
+    // What the pointer resting on a pair's box shows: its name and its screen's picture.
+    QString toolTipOf(const QString &pair) const;
 
     // The scale of the map on screen: 1 draws the labels at their size in points.
     double zoom() const { return transform().m11(); }
@@ -46,6 +50,7 @@ signals:
     void zoomChanged(double zoom);
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -53,6 +58,7 @@ private:
     // Until the designer zooms: the whole map when it reads so, else 1. Fit: the whole map, however small.
     enum class Scaling { Readable, Fit, Chosen };
 
+    QString draw(const QByteArray &dot, const std::vector<Transition> &transitions);
     void scaleTo(double zoom);
     void follow();                           // keeps the current pair in view
     double fitZoom() const;
@@ -68,6 +74,8 @@ private:
     QMap<QString, QGraphicsRectItem *> m_boxes;   // by pair name
     std::vector<Edge> m_edges;
     std::vector<Transition> m_transitions;
+    QMap<QString, QImage> m_pictures;        // by pair name, shown when the pointer rests on its box
+    QByteArray m_dot;                        // the graph laid out
     QString m_current;
     Scaling m_scaling = Scaling::Readable;
 };

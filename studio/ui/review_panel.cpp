@@ -88,9 +88,8 @@ QImage pictureIn(const QString &folder, const QString &screen) { return QImage(f
 
 } // namespace
 
-ReviewPanel::ReviewPanel(StoryboardReview &review, std::function<std::shared_ptr<const Design>()> design,
-                         QWidget *parent)
-    : QWidget(parent), m_review(review), m_design(std::move(design))
+ReviewPanel::ReviewPanel(StoryboardReview &review, std::function<const StateMap &()> explored, QWidget *parent)
+    : QWidget(parent), m_review(review), m_explored(std::move(explored))
 {
     m_folder = new QLineEdit;
     m_folder->setObjectName("acceptedFolder");
@@ -151,7 +150,7 @@ void ReviewPanel::setAcceptedFolder(const QString &folder)
 
 void ReviewPanel::reviewNow()
 {
-    const QString problem = m_review.review(m_design());
+    const QString problem = m_review.review(m_explored());
     if (!problem.isEmpty())
         say(problem);
 }
@@ -218,7 +217,7 @@ void ReviewPanel::refresh()
     if (!r.missing.isEmpty()) {
         QTreeWidgetItem *missing = addGroup("no accepted picture", r.missing, "New screens, never accepted");
         for (const QString &screen : r.missing)
-            addScreen(missing, screen, QImage(), pictureIn(m_review.newFolder(), screen));
+            addScreen(missing, screen, QImage(), m_review.picture(screen));
     }
     if (!r.removed.isEmpty()) {
         QTreeWidgetItem *removed = addGroup("no longer reached", r.removed, "Accepted screens the design no longer reaches");
@@ -232,13 +231,18 @@ void ReviewPanel::refresh()
         addItem(nullptr, text, {},
                 text + "\nAccept with nothing selected to accept the whole storyboard, transitions included");
     }
+    for (const CostChange &c : r.costs) {
+        const QString text = QString("%1%2: %3 -> %4")
+                                 .arg(c.failure ? "task made impossible: " : "cost: ", c.task, c.before, c.after);
+        addItem(nullptr, text, {}, text + "\nKey presses: best / mean / worst");
+    }
     m_tree->expandAll();
     const bool toAccept = r.error.isEmpty() && !r.clean();
     m_accept->setEnabled(toAccept);
     m_reject->setEnabled(toAccept);
     say(!r.error.isEmpty() ? r.error
         : r.clean()        ? QString("Everything is accepted.")
-                           : QString("Not accepted: %1. New storyboard: %2").arg(verdict(r), m_review.newFolder()));
+                           : QString("Not accepted: %1. Accept copies into %2").arg(verdict(r), m_review.acceptedFolder()));
 }
 
 } // namespace studio

@@ -4,25 +4,23 @@
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-struct Design;
 
 namespace studio {
 
 class StoryboardReview;
+struct StateMap;
 
 class ReviewPanel : public QWidget {
     Q_OBJECT
 public:
-    // `design` gives the design to review when asked.
-    ReviewPanel(StoryboardReview &review, std::function<std::shared_ptr<const Design>()> design,
-                QWidget *parent = nullptr);
+    // `explored` gives the design's storyboard, explored now if it was not yet.
+    ReviewPanel(StoryboardReview &review, std::function<const StateMap &()> explored, QWidget *parent = nullptr);
 
     void setAcceptedFolder(const QString &folder);
     void reviewNow();
@@ -45,7 +43,7 @@ private:
     QTreeWidgetItem *addGroup(const QString &text, const QStringList &screens, const QString &tip);
 
     StoryboardReview &m_review;
-    std::function<std::shared_ptr<const Design>()> m_design;
+    std::function<const StateMap &()> m_explored;
     QLineEdit *m_folder;
     QLabel *m_summary;
     QTreeWidget *m_tree;

@@ -103,10 +103,7 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     });
 
     connect(m_device.get(), &LiveDevice::changed, this, &StudioWindow::refresh);
-    connect(m_design.get(), &DesignEditing::titleChanged, this, [this] {
-        updateTitle();
-        m_mapPanel->setDesign(m_design->document().saved());
-    });
+    connect(m_design.get(), &DesignEditing::titleChanged, this, &StudioWindow::updateTitle);
     connect(m_device.get(), &LiveDevice::restarted, this, [this] {
         m_area->showOn();
         m_timePanel->resetGoTo();
@@ -149,8 +146,10 @@ StudioWindow::StudioWindow(const StudioOptions &options)
 
     if (!options.storyboard.isEmpty())
         m_mapPanel->load(options.storyboard);
-    else if (options.makeStoryboard)
-        m_mapPanel->load();
+    else if (options.makeStoryboard) {
+        m_mapPanel->follow(m_design->storyboard());
+        m_design->exploreAlways();
+    }
     m_time->setSpeed(m_settings->speed());
     m_time->run();
 }
