@@ -2,8 +2,10 @@
 // goes beside its siblings in their style, and every other byte of the file stays as written.
 #include "test_main.h"
 
+#include "studio/design/design_keys.h"
 #include "studio/design/design_patch.h"
 #include "studio/design/design_yaml.h"
+#include "studio/rig/key_actions.h"
 
 #include <QTest>
 
@@ -45,6 +47,39 @@ QByteArray overlapsFile()
     for (const IntendedOverlap &o : builtInDesign().overlaps)
         text += "  - [" + o.upper.toUtf8() + ", " + o.lower.toUtf8() + "]\n";
     return text + "  - [lblSD, lblWifi]   # the SD mark over the wifi\n";
+}
+
+// The device's key map in block style, one row a line, and a comment of the designer's.
+QByteArray keysFile()
+{
+    QByteArray text = "name: rewired\nkeys:   # the device's, for now\n";
+    for (const KeyBinding &b : builtInKeyMap())
+        text += "  - " + keyRowYaml(b) + "\n";
+    return text + "# the end\n";
+}
+
+QByteArray keyRows(const std::vector<KeyBinding> &rows)
+{
+    QByteArray text;
+    for (const KeyBinding &b : rows)
+        text += "  - " + keyRowYaml(b) + "\n";
+    return text;
+}
+
+// The device's map with ENTER on the clock opening the alarm 1 page.
+void enterOpensAlarm1(Design &d)
+{
+    d.keys = builtInKeyMap();
+    for (KeyBinding &b : *d.keys)
+        if (b.states == states(tsClock) && b.key == RemoteKey::Enter)
+            b.action = "openAlarm1Page";
+}
+
+Design rewired()
+{
+    Design d = builtInDesign();
+    enterOpensAlarm1(d);
+    return d;
 }
 
 // A file, an edit of the design it reads as, and the bytes the edit should change.
@@ -114,6 +149,18 @@ std::vector<Case> cases()
         {"a pair of the overlaps added", overlapsFile(),
          [](Design &d) { d.overlaps.push_back({"lblSnoozeAlarm1", "lblTimeAlarm1"}); },
          {{"wifi\n", "wifi\n  - [lblSnoozeAlarm1, lblTimeAlarm1]\n"}}},
+        {"one row of the key map", keysFile(), enterOpensAlarm1,
+         {{"key: ENTER, do: enterSleepTimer}", "key: ENTER, do: openAlarm1Page}"}}},
+        {"a key map where none was given, at the end", Commented, enterOpensAlarm1,
+         {{"Reste : %1'\"\n", "Reste : %1'\"\nkeys:\n" + keyRows(*rewired().keys)}}},
+        {"a row of the key map removed with its line", keysFile(), [](Design &d) { d.keys->pop_back(); },
+         {{"\n  - " + keyRowYaml(builtInKeyMap().back()), ""}}},
+        {"the device's own keys again: the section goes", keysFile(), [](Design &d) { d.keys.reset(); },
+         {{"keys:   # the device's, for now\n" + keyRows(builtInKeyMap()), ""}}},
+        {"a row of availability put first", "availability:\n  - {on: {states: [tsClock]}, enabled: [UP]}\n",
+         [](Design &d) { d.availability->insert(d.availability->begin(), {states(tsClockRadio), anyDisplay, {}}); },
+         {{"enabled: [UP]}", "enabled: []}\n  - {on: {states: [tsClock]}, enabled: [UP]}"},
+          {"[tsClock]}, enabled: []", "[tsClockRadio]}, enabled: []"}}},
     };
 }
 

@@ -252,10 +252,10 @@ void emitWhere(YAML::Emitter &out, StateSet states, DisplaySet displays)
     out << YAML::EndMap;
 }
 
-// The device's table, one row for each pair, as fewer rows: the pairs with the same flags
-// gathered where they make whole rows of states by displays. The pairs are apart, so the
-// order of the rows changes nothing.
-std::vector<AvailabilityRow> gathered(const std::vector<AvailabilityRow> &rows)
+} // namespace
+
+// The device's table has one row for each pair: the pairs are apart, so the order of the rows changes nothing.
+std::vector<AvailabilityRow> gatheredAvailability(const std::vector<AvailabilityRow> &rows)
 {
     const auto gather = [](const std::vector<AvailabilityRow> &in, auto same, auto join) {
         std::vector<AvailabilityRow> out;
@@ -276,33 +276,54 @@ std::vector<AvailabilityRow> gathered(const std::vector<AvailabilityRow> &rows)
         [](AvailabilityRow &a, const AvailabilityRow &b) { a.displays |= b.displays; });
 }
 
+namespace {
+
+void emitKeyRow(YAML::Emitter &out, const KeyBinding &b)
+{
+    out << YAML::Flow << YAML::BeginMap;
+    emitWhere(out, b.states, b.displays);
+    out << YAML::Key << "key" << YAML::Value << MappedKeyNames[std::size_t(b.key)] << YAML::Key << "do" << YAML::Value
+        << b.action.toStdString() << YAML::EndMap;
+}
+
+void emitAvailabilityRow(YAML::Emitter &out, const AvailabilityRow &a)
+{
+    out << YAML::Flow << YAML::BeginMap;
+    emitWhere(out, a.states, a.displays);
+    out << YAML::Key << "enabled" << YAML::Value << YAML::BeginSeq;
+    for (const KeyButtonName &button : KeyButtonNames)
+        if (a.flags[std::size_t(button.flag)])
+            out << button.name;
+    out << YAML::EndSeq << YAML::EndMap;
+}
+
+template <class Row> QByteArray rowYaml(void (*write)(YAML::Emitter &, const Row &), const Row &row)
+{
+    YAML::Emitter out;
+    write(out, row);
+    return QByteArray(out.c_str());
+}
+
 } // namespace
+
+QByteArray keyRowYaml(const KeyBinding &binding) { return rowYaml(emitKeyRow, binding); }
+
+QByteArray availabilityRowYaml(const AvailabilityRow &row) { return rowYaml(emitAvailabilityRow, row); }
 
 void writeKeyParts(YAML::Emitter &out, const Design &design, bool everything)
 {
     if (design.keys || everything) {
         out << YAML::Key << "keys" << YAML::Value
             << YAML::Comment("the first row that matches a (State, Display, key) wins") << YAML::BeginSeq;
-        for (const KeyBinding &b : design.keys ? *design.keys : builtInKeyMap()) {
-            out << YAML::Flow << YAML::BeginMap;
-            emitWhere(out, b.states, b.displays);
-            out << YAML::Key << "key" << YAML::Value << MappedKeyNames[std::size_t(b.key)] << YAML::Key << "do"
-                << YAML::Value << b.action.toStdString() << YAML::EndMap;
-        }
+        for (const KeyBinding &b : design.keys ? *design.keys : builtInKeyMap())
+            emitKeyRow(out, b);
         out << YAML::EndSeq;
     }
     if (design.availability || everything) {
         out << YAML::Key << "availability" << YAML::Value
             << YAML::Comment("which key buttons are enabled in each view") << YAML::BeginSeq;
-        for (const AvailabilityRow &a : design.availability ? *design.availability : gathered(builtInAvailability())) {
-            out << YAML::Flow << YAML::BeginMap;
-            emitWhere(out, a.states, a.displays);
-            out << YAML::Key << "enabled" << YAML::Value << YAML::BeginSeq;
-            for (const KeyButtonName &button : KeyButtonNames)
-                if (a.flags[std::size_t(button.flag)])
-                    out << button.name;
-            out << YAML::EndSeq << YAML::EndMap;
-        }
+        for (const AvailabilityRow &a : design.availability ? *design.availability : gatheredAvailability(builtInAvailability()))
+            emitAvailabilityRow(out, a);
         out << YAML::EndSeq;
     }
 }

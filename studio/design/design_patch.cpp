@@ -4,6 +4,7 @@
 #include "studio/design/design_properties.h"
 #include "studio/design/design_writer.h"
 #include "studio/design/design_yaml.h"
+#include "studio/design/key_parts_patch.h"
 #include "studio/design/yaml_extent.h"
 
 #include <QByteArrayList>
@@ -54,6 +55,8 @@ public:
         texts(top, before, after, missing);
         if (before.overlaps != after.overlaps)
             overlaps(top, before.overlaps, after.overlaps, missing);
+        for (const TextEdit &e : keyPartEdits(m_yaml, m_text, root, before, after))
+            m_edits.push_back({e.from, e.to, e.text});
         if (!missing.empty())
             insertLast(top, missing, 1);
 
@@ -362,27 +365,13 @@ private:
                 pairs << pair(o);
             return missing.push_back({"overlaps", "[" + pairs.join(", ") + "]", {}});
         }
-        const YAML::Node list = f->value;
-        const bool flow = top.flow || m_yaml.isFlow(list);
-        const int indent = m_yaml.column(list);
-        const std::size_t kept = std::min(was.size(), now.size());
-        const auto end = [&](std::size_t i) { return m_yaml.nodeEnd(list[i], flow, indent); };
-        for (std::size_t i = 0; i < kept; ++i)
-            if (!(was[i] == now[i]))
-                m_edits.push_back({m_yaml.at(list[i]), end(i), pair(now[i])});
-        if (kept == 0 && !was.empty()) {
-            m_edits.push_back({flow ? m_yaml.at(list[0]) : m_yaml.at(list), end(was.size() - 1), flow ? "" : "[]"});
-        } else if (was.size() > now.size()) {
-            const int from = flow ? end(kept - 1) : m_yaml.lineEnd(end(kept - 1));
-            m_edits.push_back({from, flow ? end(was.size() - 1) : m_yaml.lineEnd(end(was.size() - 1)), {}});
-        }
-        QByteArray added;
-        for (std::size_t i = kept; i < now.size(); ++i)
-            added += (flow ? QByteArray(i == 0 ? "" : ", ") : m_eol + QByteArray(indent, ' ') + "- ") + pair(now[i]);
-        if (added.isEmpty())
-            return;
-        const int where = was.empty() ? m_yaml.at(list) + 1 : flow ? end(kept - 1) : m_yaml.lineEnd(end(kept - 1));
-        m_edits.push_back({where, where, added});
+        QByteArrayList before, after;
+        for (const IntendedOverlap &o : was)
+            before << pair(o);
+        for (const IntendedOverlap &o : now)
+            after << pair(o);
+        for (const TextEdit &e : listEdits(m_yaml, f->value, top.flow, before, after))
+            m_edits.push_back({e.from, e.to, e.text});
     }
 
     const QByteArray &m_text;

@@ -195,6 +195,13 @@ void DesignDocument::setProperty(const QString &element, const ElementProperty &
                                mergeKey(element, property)));
 }
 
+void DesignDocument::edit(std::shared_ptr<const Design> after, const QString &what)
+{
+    if (*after == *m_design)
+        return;
+    m_undo.push(new DesignEdit(*this, m_design, std::move(after), what, -1));
+}
+
 void DesignDocument::replace(std::shared_ptr<const Design> design)
 {
     if (*design == *m_design && design->name == m_design->name)

@@ -56,6 +56,8 @@ public:
     // An edit of one property of one element, undone in one step; the same
     // property changed again at once (a nudge, a spin box) joins it.
     void setProperty(const QString &element, const ElementProperty &property, const QVariant &value);
+    // Any other edit: `after` in place of the design, undone in one step named `what`.
+    void edit(std::shared_ptr<const Design> after, const QString &what);
     // Puts `design` in place, as undo and redo do.
     void replace(std::shared_ptr<const Design> design);
 

@@ -5,11 +5,13 @@
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
 #include "studio/session/storyboard_review.h"
+#include "studio/ui/costs_panel.h"
 #include "studio/ui/design_file_bar.h"
 #include "studio/ui/device_area.h"
 #include "studio/ui/pick_overlay.h"
 #include "studio/ui/property_panel.h"
 #include "studio/ui/key_shortcuts.h"
+#include "studio/ui/keys_panel.h"
 #include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
 
@@ -51,6 +53,8 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
     });
     m_properties = new PropertyPanel(*m_document);
     m_storyboardPanel = new StoryboardPanel(*m_storyboard);
+    m_keysPanel = new KeysPanel(*m_document, device, *m_storyboard);
+    m_costsPanel = new CostsPanel(*m_storyboard);
     m_overlay = new PickOverlay(
         area.host(), [this](QPoint p) { return elementAt(p); }, [this](const QString &e) { return elementRect(e); });
     m_fileBar = new DesignFileBar(window, *m_document);
@@ -68,6 +72,12 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
     connect(m_overlay, &PickOverlay::nudged, this, &DesignEditing::nudge);
     connect(m_document.get(), &DesignDocument::designChanged, this, &DesignEditing::designChanged);
     connect(m_storyboardPanel, &StoryboardPanel::shown, this, &DesignEditing::requestStoryboard);
+    connect(&m_device, &LiveDevice::changed, m_keysPanel, &KeysPanel::refresh);
+    connect(m_costsPanel, &CostsPanel::shown, this, [this] {
+        m_storyboard->setCostsWanted(true);
+        requestStoryboard();
+    });
+    connect(m_costsPanel, &CostsPanel::hidden, this, [this] { m_storyboard->setCostsWanted(m_review->reviewing()); });
     connect(m_storyboard.get(), &DesignStoryboard::updated, this, [this] {
         if (!m_storyboard->costsWanted())
             m_review->follow(m_storyboard->map());
@@ -215,7 +225,8 @@ void DesignEditing::exploreAlways()
 
 void DesignEditing::requestStoryboard()
 {
-    if (m_exploreAlways || m_review->reviewing() || m_storyboardPanel->isVisible())
+    if (m_exploreAlways || m_review->reviewing() || m_storyboardPanel->isVisible() || m_keysPanel->isVisible() ||
+        m_costsPanel->isVisible())
         m_storyboard->request(m_document->design(), m_document->saved());
 }
 

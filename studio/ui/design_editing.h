@@ -1,5 +1,5 @@
 // Designs in the studio window: the document, the property panel and pick mode, the
-// storyboard dock, the Design menu and the design's part of the window's title.
+// storyboard, keys, costs and review docks, the Design menu and the design's part of the window's title.
 #pragma once
 
 #include <QObject>
@@ -15,11 +15,13 @@ namespace studio {
 
 class DesignDocument;
 class DesignFileBar;
+class CostsPanel;
 class DesignStoryboard;
 class DeviceArea;
 class PickOverlay;
 class PropertyPanel;
 class KeyShortcuts;
+class KeysPanel;
 class LiveDevice;
 class ReviewPanel;
 class StoryboardPanel;
@@ -48,6 +50,8 @@ public:
     PropertyPanel *properties() const { return m_properties; }
     StoryboardPanel *storyboardPanel() const { return m_storyboardPanel; }
     ReviewPanel *reviewPanel() const { return m_reviewPanel; }
+    KeysPanel *keysPanel() const { return m_keysPanel; }
+    CostsPanel *costsPanel() const { return m_costsPanel; }
     StoryboardReview &review() { return *m_review; }
     PickOverlay *overlay() const { return m_overlay; }
     QAction *pickAction() const { return m_pick; }
@@ -83,6 +87,8 @@ private:
     PropertyPanel *m_properties;
     StoryboardPanel *m_storyboardPanel;
     ReviewPanel *m_reviewPanel;
+    KeysPanel *m_keysPanel;
+    CostsPanel *m_costsPanel;
     PickOverlay *m_overlay;
     DesignFileBar *m_fileBar;
     QAction *m_pick;

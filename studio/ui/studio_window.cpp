@@ -86,8 +86,11 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     QDockWidget *properties = m_docks->add("propertiesDock", "Properties", m_design->properties());
     QDockWidget *storyboard = m_docks->add("storyboardDock", "Storyboard", m_design->storyboardPanel());
     QDockWidget *review = m_docks->add("reviewDock", "Review", m_design->reviewPanel());
+    QDockWidget *keyMap = m_docks->add("keysDock", "Keys", m_design->keysPanel());
+    QDockWidget *costs = m_docks->add("costsDock", "Costs", m_design->costsPanel());
     statusBar();                             // there from the start: a message does not take the device's room
-    m_docks->restore(time, {map, storyboard, properties, review, log, keys, shots}, kWantedSize, m_area->width());
+    m_docks->restore(time, {map, storyboard, properties, keyMap, costs, review, log, keys, shots}, kWantedSize,
+                     m_area->width());
     m_design->reviewPanel()->setAcceptedFolder(m_settings->acceptedStoryboard());
     connect(m_design->reviewPanel(), &ReviewPanel::acceptedFolderChanged, this,
             [this](const QString &folder) { m_settings->setAcceptedStoryboard(folder); });
