@@ -113,6 +113,13 @@ private slots:
         QVERIFY(!f.cost("sleep-timer")->possible());
         QTRY_VERIFY(f.editing().costsPanel()->summary()->text().contains("changed since the design was saved"));
         QVERIFY(!f.editing().costsPanel()->summary()->text().contains(" 0 changed"));
+        // The tasks whose cost changed come first: the sleep timer, now out of reach, among them.
+        QTableWidget *costs = f.editing().costsPanel()->table();
+        QStringList changedFirst;
+        for (int r = 0; r < costs->rowCount() && costs->item(r, 0)->background() != QBrush(); ++r)
+            changedFirst << costs->item(r, 0)->text();
+        QVERIFY2(changedFirst.contains("sleep-timer") && changedFirst.contains("screen:" + kSleepTimer),
+                 qPrintable(changedFirst.join(' ')));
         QTRY_COMPARE(f.keys()->item(f.rowHere("ENTER"), KeysPanel::ActionColumn)->text(), QString("openAlarm1Page"));
 
         // Undone, and done again: one step each.

@@ -1,4 +1,5 @@
-// The table as costs.tsv has it, the rows that changed in colour, each with the saved design's figures.
+// The table as costs.tsv has it, the tasks whose cost changed first and in colour, each with the saved
+// design's figures.
 #include "studio/ui/costs_panel.h"
 #include "studio/session/design_storyboard.h"
 
@@ -57,9 +58,16 @@ void CostsPanel::refresh()
         return;
     }
     const std::vector<CostChange> changes = costChanges(m_storyboard.savedCosts().value_or(std::vector<TaskCost>{}), *costs);
-    m_table->setRowCount(int(costs->size()));
-    for (int r = 0; r < int(costs->size()); ++r) {
-        const TaskCost &task = (*costs)[std::size_t(r)];
+    // The tasks whose cost changed first, each part in the table's order.
+    std::vector<const TaskCost *> rows;
+    for (const TaskCost &task : *costs)
+        rows.push_back(&task);
+    std::stable_partition(rows.begin(), rows.end(), [&](const TaskCost *task) {
+        return std::any_of(changes.begin(), changes.end(), [&](const CostChange &c) { return c.task == task->task; });
+    });
+    m_table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const TaskCost &task = *rows[std::size_t(r)];
         const auto change = std::find_if(changes.begin(), changes.end(),
                                          [&](const CostChange &c) { return c.task == task.task; });
         const QStringList cells = QStringList{task.task} + task.figures();
@@ -77,7 +85,7 @@ void CostsPanel::refresh()
         }
     }
     m_table->resizeColumnsToContents();
-    m_summary->setText(QString("%1 tasks, in key presses from the clock screen; %2 changed since the design was saved.")
+    m_summary->setText(QString("%1 tasks, in key presses from the clock screen; %2 changed since the design was saved (first).")
                            .arg(costs->size())
                            .arg(changes.size()));
 }
