@@ -42,17 +42,24 @@ int main(int argc, char *argv[])
     studio::DesignEditing &editing = window.design();
     studio::DesignStoryboard &storyboard = editing.storyboard();
     bool explored = false, costed = false;
+    QElapsedTimer t;
+    double exploredAt = 0, costedAt = 0;
     QObject::connect(&storyboard, &studio::DesignStoryboard::updated, [&] {
-        explored = true;
         editing.storyboardPanel()->list()->viewport()->repaint();
         window.mapPanel()->view()->viewport()->repaint();
+        explored = true;
+        exploredAt = t.nsecsElapsed() / 1e6;
     });
-    QObject::connect(&storyboard, &studio::DesignStoryboard::costsUpdated, [&] { costed = true; });
+    QObject::connect(&storyboard, &studio::DesignStoryboard::costsUpdated, [&] {
+        costed = true;
+        costedAt = t.nsecsElapsed() / 1e6;
+    });
     const auto waitFor = [&](bool &flag) {
         while (!flag)
             app.processEvents(QEventLoop::WaitForMoreEvents);
         flag = false;
     };
+    t.start();
     waitFor(explored);
     waitFor(costed);
 
@@ -66,13 +73,12 @@ int main(int argc, char *argv[])
     for (const QString &action : actions) {
         if (!studio::keyActionNames().contains(action))
             continue;
-        QElapsedTimer t;
         t.start();
         editing.document().edit(studio::withAction(*editing.document().design(), enter->index, action), action);
         waitFor(explored);
-        toMap.push_back(t.nsecsElapsed() / 1e6);
         waitFor(costed);
-        toCosts.push_back(t.nsecsElapsed() / 1e6);
+        toMap.push_back(exploredAt);
+        toCosts.push_back(costedAt);
     }
     std::printf("key edit: actions tried for the clock's ENTER\t%zu\tedits\n", toMap.size());
     std::printf("key edit: from a rewired key to the state map and storyboard re-drawn\t%.1f\tms\t1000\n", median(toMap));

@@ -52,12 +52,16 @@ struct KeysFixture : DesignWindowFixture {
         QTest::qWaitFor([this] { return editing().storyboard().upToDate(); }, 60000);
         return editing().storyboard().map();
     }
+    // The costs once found for the design as it stands: none where they were not found.
+    std::vector<TaskCost> costs()
+    {
+        explored();
+        QTest::qWaitFor([this] { return editing().storyboard().map().costs.has_value(); }, 60000);
+        return editing().storyboard().map().costs.value_or(std::vector<TaskCost>{});
+    }
     std::optional<TaskCost> cost(const QString &task)
     {
-        const StateMap &map = explored();
-        if (!map.costs)
-            return std::nullopt;
-        for (const TaskCost &c : *map.costs)
+        for (const TaskCost &c : costs())
             if (c.task == task)
                 return c;
         return std::nullopt;
@@ -142,7 +146,7 @@ private slots:
         const std::optional<std::vector<Transition>> written = readTransitions(out.path());
         QVERIFY(written);
         QVERIFY(*written == f.explored().transitions);
-        QCOMPARE(costsTsv(*readCosts(out.path())), costsTsv(*f.explored().costs));
+        QCOMPARE(costsTsv(*readCosts(out.path())), costsTsv(f.costs()));
     }
 
     // A button disabled on the screen shown is disabled there alone, on the live device too.

@@ -68,11 +68,8 @@ void DesignStoryboard::setCostsWanted(bool wanted)
     if (wanted == m_costsWanted)
         return;
     m_costsWanted = wanted;
-    if (!wanted || !upToDate())
-        return;
-    m_savedCosts = costsOf(m_saved, m_savedMap);
-    m_map.costs = costsOf(m_current, m_map);
-    emit costsUpdated();
+    if (wanted)
+        QTimer::singleShot(0, this, &DesignStoryboard::findCosts);
 }
 
 void DesignStoryboard::makeNow()
@@ -94,7 +91,14 @@ void DesignStoryboard::makeNow()
     }
     m_errors = m_map.errors;
     emit updated();
-    if (!m_costsWanted)
+    // Once the map and the storyboard are painted; an edit that comes first is explored first.
+    if (m_costsWanted)
+        QTimer::singleShot(0, this, &DesignStoryboard::findCosts);
+}
+
+void DesignStoryboard::findCosts()
+{
+    if (!m_costsWanted || !upToDate() || m_map.costs)
         return;
     m_savedCosts = costsOf(m_saved, m_savedMap);
     m_map.costs = costsOf(m_current, m_map);

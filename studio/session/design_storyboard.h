@@ -29,8 +29,11 @@ public:
     void request(std::shared_ptr<const Design> current, std::shared_ptr<const Design> saved);
     // Explores now what was last asked for, unless it is explored already.
     void makeNow();
-    // Whether the costs are worked out with each exploring; asked for, they follow at once.
+    // Whether the costs are worked out after each exploring, once control is back in the event
+    // loop (the map and the storyboard are drawn first); asked for, they follow there too.
     void setCostsWanted(bool wanted);
+    // Works out the costs of the last exploring now, where they are wanted and not known yet.
+    void findCosts();
     bool costsWanted() const { return m_costsWanted; }
 
     const std::vector<StoryboardScreen> &screens() const { return m_screens; }

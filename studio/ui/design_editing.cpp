@@ -49,6 +49,7 @@ DesignEditing::DesignEditing(QMainWindow &window, LiveDevice &device, DeviceArea
         m_storyboard->setCostsWanted(true);   // a review names the tasks whose cost changed
         m_storyboard->request(m_document->design(), m_document->saved());
         m_storyboard->makeNow();
+        m_storyboard->findCosts();
         return m_storyboard->map();
     });
     m_properties = new PropertyPanel(*m_document);
