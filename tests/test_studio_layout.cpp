@@ -68,7 +68,7 @@ bool inView(const QGraphicsView *view, const QGraphicsItem *item)
 QGraphicsRectItem *box(MapView *view, const QString &pair)
 {
     for (QGraphicsItem *item : view->scene()->items())
-        if (auto *b = dynamic_cast<QGraphicsRectItem *>(item); b && b->toolTip().contains("<b>" + pair + "</b>"))
+        if (auto *b = dynamic_cast<QGraphicsRectItem *>(item); b && b->data(MapView::PairKey).toString() == pair)
             return b;
     return nullptr;
 }

@@ -336,7 +336,7 @@ void TestStudioWindow::liveMapFollowsTheSession()
             continue;
         ++boxes;
         QVERIFY(panel->view()->sceneRect().contains(box->rect()));
-        const QString name = box->data(0).toString();
+        const QString name = box->data(MapView::PairKey).toString();
         const QString tip = panel->view()->toolTipOf(name);
         QVERIFY2(tip.startsWith("<b>" + name + "</b>"), qPrintable(tip));
         const QByteArray png = QByteArray::fromBase64(tip.section("base64,", 1).section('"', 0, 0).toLatin1());

@@ -111,7 +111,7 @@ QString MapView::draw(const QByteArray &dot, const std::vector<Transition> &tran
     for (const MapNode &n : layout->nodes) {
         auto *box = scene()->addRect(n.box, QPen(Qt::black), QBrush(kUnvisited));
         box->setZValue(1);
-        box->setData(0, n.name);
+        box->setData(PairKey, n.name);
         auto *text = new QGraphicsSimpleTextItem(n.name.section('-', 0, 0) + "\n" + n.name.section('-', 1), box);
         text->setFont(font);
         text->setPos(n.box.center() - text->boundingRect().center());
@@ -142,7 +142,7 @@ bool MapView::viewportEvent(QEvent *event)
     const auto *help = static_cast<QHelpEvent *>(event);
     QString name;
     for (QGraphicsItem *item = itemAt(help->pos()); item && name.isEmpty(); item = item->parentItem())
-        name = item->data(0).toString();
+        name = item->data(PairKey).toString();
     if (name.isEmpty()) {
         QToolTip::hideText();
         return true;

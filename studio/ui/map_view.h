@@ -23,6 +23,9 @@ class MapView : public QGraphicsView {
 public:
     explicit MapView(QWidget *parent = nullptr);
 
+    // The key of a pair's box's item data that names the pair ("tsClock-tdClock").
+    static constexpr int PairKey = 0;
+
     // Draws the storyboard in `folder` (state-map.dot, transitions.md, the PNGs);
     // returns why it cannot, or an empty string.
     QString load(const QString &folder);
