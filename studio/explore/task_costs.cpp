@@ -8,6 +8,7 @@
 #include "studio/explore/task_search.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
