@@ -10,6 +10,11 @@ const std::array<DeviceColourRow, 6> DeviceColourRows = {{
     {"IdleFieldColour", &DeviceColours::fieldIdle},
 }};
 
+// back: the way from any screen to the clock.
+const std::array<PressLimitRow, 1> PressLimitRows = {{
+    {"back", "back:"},
+}};
+
 bool ElementLook::operator==(const ElementLook &o) const
 {
     return kind == o.kind && name == o.name && parent == o.parent && rect == o.rect && visible == o.visible
@@ -50,7 +55,7 @@ bool Design::operator==(const Design &o) const
 {
     // The name is what a designer calls it, not part of what it shows.
     return elements == o.elements && colours == o.colours && texts == o.texts && overlaps == o.overlaps &&
-           keys == o.keys && availability == o.availability;
+           limits == o.limits && keys == o.keys && availability == o.availability;
 }
 
 platform::Colour alarmDayColour(const DeviceColours &colours, std::uint8_t days)

@@ -69,6 +69,14 @@ struct IntendedOverlap {
     bool operator==(const IntendedOverlap &o) const { return upper == o.upper && lower == o.lower; }
 };
 
+// A bound a design may set on what some tasks cost: its name under `limits:` and the tasks it
+// bounds, by the start of their names in the explorer's table of what each task costs.
+struct PressLimitRow {
+    const char *name;
+    const char *tasks;
+};
+extern const std::array<PressLimitRow, 1> PressLimitRows;
+
 struct Design {
     QString name;
     std::vector<ElementLook> elements;       // in the order they are built: stacking order
@@ -77,6 +85,8 @@ struct Design {
     // this design gives it.
     QMap<QString, QString> texts;
     std::vector<IntendedOverlap> overlaps;
+    // The most key presses the design allows for the tasks of each PressLimitRows name it sets.
+    QMap<QString, int> limits;
     // What each key does where, the first matching row winning, and which key
     // buttons each view enables; none: the device's own.
     std::optional<std::vector<KeyBinding>> keys;

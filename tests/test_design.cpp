@@ -305,6 +305,19 @@ private slots:
                                                      << QStringList{"2:13: the device writes lblDate's caption as it runs "
                                                                     "(a time, a date or one of the texts), so a design "
                                                                     "cannot set it"};
+        QTest::newRow("limits misspelt") << QByteArray("name: x\nlimit: {back: 3}\n")
+                                         << QStringList{"2:1: 'limit' is not part of a design; did you mean limits?"};
+        QTest::newRow("a limit misspelt") << QByteArray("limits: {bak: 3}\n")
+                                          << QStringList{"1:10: there is no limit 'bak'; did you mean back?"};
+        QTest::newRow("a limit far from any") << QByteArray("limits:\n  everything: 3\n")
+                                              << QStringList{"2:3: there is no limit 'everything'; the limits are back"};
+        const QString presses = "a limit of key presses must be a whole number from 1 to 1000";
+        QTest::newRow("a limit of none") << QByteArray("limits: {back: 0}\n") << QStringList{"1:16: " + presses};
+        QTest::newRow("a limit below none") << QByteArray("limits: {back: -2}\n") << QStringList{"1:16: " + presses};
+        QTest::newRow("a limit not whole") << QByteArray("limits:\n  back: 2.5\n") << QStringList{"2:9: " + presses};
+        QTest::newRow("a limit left out") << QByteArray("limits:\n  back:\n") << QStringList{"2:3: " + presses};
+        QTest::newRow("limits as a list") << QByteArray("limits: [back, 3]\n")
+                                          << QStringList{"1:9: limits must be a map of names and values"};
     }
 
     void eachMistakeSaysHowToMendIt()
@@ -321,6 +334,22 @@ private slots:
 
     // One reading says every error, in the file's order, and uses nothing of the file: not even
     // what it gives well.
+    // A design's limits: read, written whole where it sets some, and nowhere else, not even in an export.
+    void limitsAreWrittenOnlyWhereSet()
+    {
+        const Design d = parseDesign("limits: {back: 3}   # the way back from anywhere\n", "strict.yaml");
+        QCOMPARE(d.limits, (QMap<QString, int>{{"back", 3}}));
+        QVERIFY(d != builtInDesign());
+        for (const bool everything : {false, true}) {
+            const QByteArray written = writeDesign(d, everything);
+            QVERIFY2(written.contains("\nlimits: {back: 3}\n"), written.constData());
+            QCOMPARE(parseDesign(written, "again.yaml").limits, d.limits);
+        }
+        QVERIFY(parseDesign(writeDesign(d, false), "again.yaml") == d);
+        QVERIFY(!writeDesign(builtInDesign(), true).contains("limits"));
+        QVERIFY(!writeDesign(builtInDesign(), false).contains("limits"));
+    }
+
     void everyErrorAtOnceAndNothingOfTheFile()
     {
         const QByteArray yaml = "texts:\n"

@@ -1,6 +1,7 @@
 // The design's file and the studio window: changed on disk while the window has edits (the designer
 // chooses, and both choices hold on disk and on the screen), saved over while it has an error (asked
-// first), and read while an editor is half way through writing it (never the built-in look between).
+// first), its warnings in the Properties dock, and read while an editor is half way through writing it
+// (never the built-in look between).
 #include "test_main.h"
 #include "design_window_fixture.h"
 
@@ -66,6 +67,13 @@ void answerNextBox(QMessageBox::StandardButton button, QString *text)
         box->button(button)->click();
     });
 }
+
+// The clock's second ENTER row never runs: the first takes ENTER wherever the second holds.
+const QByteArray HiddenRow = "elements:\n"
+                             "  lblDate: {font: {size: 24}}\n"
+                             "keys:\n"
+                             "  - {on: {states: [tsClock]}, key: ENTER, do: enterSleepTimer}\n"
+                             "  - {on: {states: [tsClock]}, key: ENTER, do: openAlarm1Page}\n";
 
 const QByteArray Mine = "# My evening design\nelements:\n  lblDate: {font: {size: 24}}   # smaller\n";
 const QByteArray Theirs = "# Saved by another editor\n"
@@ -168,6 +176,35 @@ private slots:
                              "  lblDate: {font: {size: 24}}   # smaller\n");
         QVERIFY(f.document().fileError().isEmpty());
         QVERIFY(!f.unsaved());
+    }
+
+    // The Properties dock lists the file's warnings, each at its line, under the form: as opened,
+    // after a save that moves the key map down a line, and after another editor's save; none, none shown.
+    void theDockListsTheFilesWarnings()
+    {
+        FileFixture f(HiddenRow);
+        auto *warnings = f.editing().properties()->findChild<QLabel *>("designFileWarnings");
+        QVERIFY(warnings);
+        const QString hidden = "warning: this row never runs: the rows on line 4 take ENTER wherever it holds";
+        QTRY_VERIFY(warnings->isVisible());
+        QCOMPARE(warnings->text(), "design.yaml:5:5: " + hidden);
+
+        f.setFontSize("lblHourMinute", 110);     // a new element above lblDate
+        QVERIFY(f.editing().save());
+        QVERIFY(f.onDisk().contains("  lblHourMinute: {font: {size: 110}}\n  lblDate:"));
+        QCOMPARE(warnings->text(), "design.yaml:6:5: " + QString(hidden).replace("line 4", "line 5"));
+        QVERIFY(warnings->isVisible());
+
+        saveAsAnEditor(f.designFile, Mine);
+        QTRY_VERIFY(warnings->isHidden());
+        QVERIFY(f.document().fileWarnings().empty());
+        saveAsAnEditor(f.designFile, HiddenRow);
+        QTRY_VERIFY(warnings->isVisible());
+        QCOMPARE(warnings->text(), "design.yaml:5:5: " + hidden);
+
+        // A file without warnings from the start shows none.
+        FileFixture plain(Mine);
+        QVERIFY(plain.editing().properties()->findChild<QLabel *>("designFileWarnings")->isHidden());
     }
 
     // An editor that empties the file before writing it, or is caught half way: the window keeps its

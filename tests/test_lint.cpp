@@ -1,7 +1,8 @@
 // The screen lint: each rule finds its fixture's fault and not the built-in design's, the intended
 // overlaps stay quiet, a locale's conditions hold its widest date, shards make the whole run once,
 // characters no font draws are found, accepted lines bound their findings and take new figures; the
-// interaction rules find dead ends, lost screens, idle and hidden keys, and the built-in design passes.
+// interaction rules find dead ends, lost screens, idle and hidden keys and ways back past the design's
+// limit, and the built-in design passes.
 #include "test_main.h"
 #include "platform/fonts.h"
 #include "studio/design/design_yaml.h"
@@ -510,6 +511,39 @@ private slots:
         QCOMPARE(lines, found);
     }
 
+    // The built-in device's ways back (costs.tsv): 4 presses from alarm 1's minute editor and alarm 2's
+    // hour editor, 5 from alarm 2's minute editor, 3 or fewer from every other screen.
+    void aWayBackPastTheLimitIsALongWay_data()
+    {
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<QStringList>("found");   // screen what, figure
+        const QString kind = "more presses than the design allows: ";
+        QTest::newRow("back: 3") << QByteArray("limits: {back: 3}\n") << QStringList{
+            "tsClockAlarm1-tdMinute " + kind + "back:tsClockAlarm1-tdMinute takes 4 presses, the design allows 3 <=4",
+            "tsClockAlarm2-tdHour " + kind + "back:tsClockAlarm2-tdHour takes 4 presses, the design allows 3 <=4",
+            "tsClockAlarm2-tdMinute " + kind + "back:tsClockAlarm2-tdMinute takes 5 presses, the design allows 3 <=5"};
+        QTest::newRow("back: 4") << QByteArray("limits:\n  back: 4\n") << QStringList{
+            "tsClockAlarm2-tdMinute " + kind + "back:tsClockAlarm2-tdMinute takes 5 presses, the design allows 4 <=5"};
+        QTest::newRow("back: 5") << QByteArray("limits: {back: 5}\n") << QStringList{};
+        QTest::newRow("no limits") << QByteArray("name: free\n") << QStringList{};
+    }
+
+    void aWayBackPastTheLimitIsALongWay()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(QStringList, found);
+        QStringList lines;
+        for (const Finding &f : linted(designOf(yaml), {}).findings) {
+            if (f.rule != "long-way")
+                continue;
+            QCOMPARE(f.element, QString("back"));
+            QCOMPARE(f.locale, QString("*"));
+            QCOMPARE(f.condition.label(), exploredCondition().label());
+            lines << f.screen + " " + f.what + " <=" + QString::number(f.figure);
+        }
+        QCOMPARE(lines, found);
+    }
+
     // The built-in design in the project's locales has no finding the project's accepted file does not accept.
     void theBuiltInDesignPassesItsAcceptedFile()
     {
@@ -540,11 +574,15 @@ private slots:
         QTest::newRow("too few words") << QByteArray("clipped lblDate fr_FR # short\n")
                                        << "accepted.txt:1: an accepted finding begins with its rule, screen, element and locale";
         QTest::newRow("a figure on a rule without") << QByteArray("\nempty * Label1 * shows no text <=1px\n")
-                                                    << "accepted.txt:2: empty findings have no figure";
+                                                    << "accepted.txt:2: empty findings have no figure; a figure bounds "
+                                                       "those of contrast, clipped, overlap and long-way";
         QTest::newRow("a ratio as a most") << QByteArray("contrast * lblDate * too little contrast <=1.83\n")
                                            << "accepted.txt:1: a contrast figure is the lowest ratio accepted, as >=1.83";
         QTest::newRow("pixels without their unit") << QByteArray("clipped * lblDate * beyond pnBottomLine <=30\n")
                                                    << "accepted.txt:1: a clipped figure is the most pixels accepted, as <=3px";
+        QTest::newRow("presses in pixels") << QByteArray("long-way * back * more presses than the design allows <=5px\n")
+                                           << "accepted.txt:1: a long-way figure is the most key presses accepted, "
+                                              "as <=3presses, not <=5px";
     }
 
     void aBadAcceptedLineNamesItsPlace()

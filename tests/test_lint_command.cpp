@@ -1,6 +1,6 @@
 // `lint` as a designer runs it, each a fresh process: finding lines, the report, the accepted file
-// in the output's own form, the project's accepted figures against a date no one can read, --update,
-// the user's locale by default, and exit status 2 for bad usage.
+// in the output's own form, the project's accepted figures against a date no one can read, a way
+// back past the design's limit, --update, the user's locale by default, and exit status 2 for bad usage.
 #include "test_main.h"
 #include "studio_command.h"
 
@@ -113,6 +113,58 @@ private slots:
         writeFile(old, withoutFigures.toUtf8());
         r = studio({"lint", "--design", design, "--locales", "en_US", "--accepted", old});
         QVERIFY2(r.status == 0, qPrintable(r.errors));
+    }
+
+    // A design's limit on the way back to the clock: each way past it is a finding (status 1) until a
+    // line accepts it at its figure (status 0); a key map that makes one longer than that figure makes
+    // it worse, and not accepted again.
+    void aLongWayIsFoundAcceptedAndWorseAgain()
+    {
+        QTemporaryDir dir;
+        const QString design = dir.filePath("strict.yaml"), accepted = dir.filePath("accepted.txt");
+        const QByteArray limits = "limits: {back: 3}   # three presses home from anywhere\n";
+        writeFile(design, "name: strict\n" + limits);
+        const QByteArray project = fileContents(HP_LINT_DIR "/accepted.txt");
+        writeFile(accepted, project);
+        const QStringList run = {"lint", "--design", design, "--locales", "en_US", "--accepted", accepted};
+        const auto longWays = [](const QStringList &lines) {
+            QStringList out;
+            for (const QString &line : lines.filter(QRegularExpression("^long-way ")))
+                out << line.section(' ', 1, 3) + " " + line.section(' ', 5);
+            return out;
+        };
+        const QString kind = " more presses than the design allows: ";
+        Result r = studio(run + QStringList{"--out", dir.filePath("report")});
+        QVERIFY2(r.status == 1, qPrintable(r.errors));
+        QCOMPARE(longWays(r.lines),
+                 QStringList({"tsClockAlarm1-tdMinute back *" + kind + "back:tsClockAlarm1-tdMinute takes 4 presses, "
+                                                                       "the design allows 3",
+                              "tsClockAlarm2-tdHour back *" + kind + "back:tsClockAlarm2-tdHour takes 4 presses, "
+                                                                     "the design allows 3",
+                              "tsClockAlarm2-tdMinute back *" + kind + "back:tsClockAlarm2-tdMinute takes 5 presses, "
+                                                                       "the design allows 3"}));
+        QVERIFY2(r.errors.contains(" 3 not accepted"), qPrintable(r.errors));   // the project accepts the rest
+        const QString tsv = QString::fromUtf8(fileContents(dir.filePath("report/findings.tsv")));
+        QCOMPARE(tsv.split('\n').filter(QRegularExpression("^long-way\t[^\t]+\tback\t\\*\t.*\tno\t$")).size(), 3);
+        QVERIFY(fileContents(dir.filePath("report/lint.html")).contains("<h2>long-way <code>back</code></h2>"));
+
+        writeFile(accepted, project + "long-way * back * more presses than the design allows <=5presses  # deep editors\n");
+        r = studio(run);
+        QVERIFY2(r.status == 0, qPrintable(r.errors));
+
+        // Alarm 1's page goes on to alarm 2 with DOWN too, as with UP: home is by the display page now,
+        // 3 presses from the page, 6 from its minute editor.
+        QByteArray rewired = runStudio({"design", "export"}).output;
+        const QByteArray row = "{on: {states: [tsClockAlarm1], displays: [tdAlarm]}, key: DOWN, do: alarm1ToClock}";
+        QCOMPARE(rewired.count(row), 1);
+        rewired.replace(row, QByteArray(row).replace("alarm1ToClock", "alarm1ToAlarm2"));
+        writeFile(design, rewired + limits);
+        r = studio(run);
+        QVERIFY2(r.status == 1, qPrintable(r.errors));
+        QVERIFY2(longWays(r.lines).contains("tsClockAlarm1-tdMinute back *" + kind + "back:tsClockAlarm1-tdMinute takes 6 "
+                                            "presses, the design allows 3, accepted up to 5 presses"),
+                 qPrintable(r.lines.join('\n')));
+        QVERIFY2(r.errors.contains(" 1 not accepted (1 worse than their accepted figure)"), qPrintable(r.errors));
     }
 
     // --update gives the matched lines the run's worst figures and keeps every other byte; what no line

@@ -1,6 +1,6 @@
 // What each task costs: the fewest key presses found on the device, against presses counted by
-// hand from the key tables; a task no key reaches; the search's budget; review and compare naming
-// a changed cost and failing a task made impossible.
+// hand from the key tables; a task no key reaches; the ways back counted alone; the search's
+// budget; review and compare naming a changed cost and failing a task made impossible.
 #include "test_main.h"
 #include "default_state_map.h"
 #include "studio/explore/compare.h"
@@ -30,6 +30,13 @@ QString row(const std::vector<TaskCost> &costs, const QString &task)
 {
     const TaskCost *cost = find(costs, task);
     return cost ? cost->figures().join(' ') : QString("(no task %1)").arg(task);
+}
+
+// The whole table of the built-in device from the storyboard's start.
+const TaskCosts &wholeTable()
+{
+    static const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap());
+    return costs;
 }
 
 void write(const QString &path, const QByteArray &bytes)
@@ -76,9 +83,27 @@ private slots:
     {
         QFETCH(QString, task);
         QFETCH(QString, figures);
-        static const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap());
+        const TaskCosts &costs = wholeTable();
         QVERIFY2(costs.error.isEmpty(), qPrintable(costs.error));
         QCOMPARE(row(costs.tasks, task), figures);
+    }
+
+    // Asked for the ways back alone (as the lint's limits ask), the search gives those rows and
+    // no other, each as the whole table has it, in far fewer states.
+    void theWaysBackAloneAsTheWholeTableCountsThem()
+    {
+        const TaskCosts backs =
+            taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap(), {{}, 100000, {"back:"}});
+        QVERIFY2(backs.error.isEmpty(), qPrintable(backs.error));
+        QStringList expected, found;
+        for (const TaskCost &c : wholeTable().tasks)
+            if (c.task.startsWith("back:"))
+                expected << c.task + " " + c.figures().join(' ');
+        for (const TaskCost &c : backs.tasks)
+            found << c.task + " " + c.figures().join(' ');
+        QCOMPARE(expected.size(), 15);
+        QCOMPARE(found, expected);
+        QVERIFY2(backs.states * 10 < wholeTable().states, qPrintable(QString::number(backs.states)));
     }
 
     // Without RIGHT no day list or time editor opens: their screens, the rules and every time
@@ -86,7 +111,7 @@ private slots:
     void aTaskNoKeyReachesIsImpossible()
     {
         const QStringList keys = {"UP", "DOWN", "LEFT", "ENTER", "RETURN", "STOP"};
-        const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap(), {keys});
+        const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap(), {keys, 100000, {}});
         QVERIFY2(costs.error.isEmpty(), qPrintable(costs.error));
         QCOMPARE(row(costs.tasks, "screen:tsClockAlarm1-tdDays"), QString("- - - "));
         QCOMPARE(row(costs.tasks, "back:tsClockAlarm1-tdDays"), QString("- - - "));
@@ -98,7 +123,7 @@ private slots:
 
     void aSearchPastItsBudgetSaysSoAndGivesNoTable()
     {
-        const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap(), {{}, 40});
+        const TaskCosts costs = taskCosts({defaultExploreStart(), std::nullopt, nullptr}, defaultMap(), {{}, 40, {}});
         QVERIFY2(costs.error.contains("budget of 40 device states"), qPrintable(costs.error));
         QVERIFY(costs.tasks.empty());
     }

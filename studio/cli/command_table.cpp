@@ -18,8 +18,8 @@ const std::vector<CommandRow> Commands = {
                                 "there is one"},
     {"design", "actions", "list the actions a key map may run, each with what it does"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
-                 "texts and characters no font draws, and the design's keys for dead ends, lost screens and "
-                 "idle or hidden keys; exit 1 when a finding is not accepted"},
+                 "texts and characters no font draws, and the design's keys for dead ends, lost screens, "
+                 "idle or hidden keys and ways back longer than its limits; exit 1 when a finding is not accepted"},
 };
 
 const std::vector<OptionRow> Options = {

@@ -172,6 +172,13 @@ QByteArray writeDesign(const Design &design, bool everything)
             out << YAML::Flow << YAML::BeginSeq << utf8(o.upper) << utf8(o.lower) << YAML::EndSeq;
         out << YAML::EndSeq;
     }
+    // The built-in design sets no limit: even an export has them only where set.
+    if (!design.limits.isEmpty()) {
+        out << YAML::Key << "limits" << YAML::Value << YAML::Flow << YAML::BeginMap;
+        for (auto it = design.limits.begin(); it != design.limits.end(); ++it)
+            out << YAML::Key << utf8(it.key()) << YAML::Value << it.value();
+        out << YAML::EndMap;
+    }
     writeKeyParts(out, design, everything);
     out << YAML::EndMap;
     return QByteArray(out.c_str()) + '\n';

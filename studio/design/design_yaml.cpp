@@ -21,6 +21,9 @@ QString aKind(ElementKind kind)
     return (name.startsWith('i') ? "an " : "a ") + name;
 }
 
+// Far more presses than any task of the device takes: a limit past it is a slip of the keyboard.
+constexpr int MostPresses = 1000;
+
 class Reader : public YamlReader {
 public:
     std::optional<std::pair<int, int>> pair(const YAML::Node &node, const ElementProperty &p)
@@ -235,6 +238,23 @@ public:
         d.overlaps = out;
     }
 
+    // {back: 3}: the most presses the design allows for each kind of task it names.
+    void readLimits(Design &d, const YAML::Node &node)
+    {
+        QStringList names;
+        for (const PressLimitRow &row : PressLimitRows)
+            names << row.name;
+        QMap<QString, int> limits;
+        entries(node, "limits", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
+            if (!names.contains(key))
+                return error(k, QString("there is no limit '%1'").arg(key) +
+                                    didYouMean(key, names, "; the limits are " + names.join(", ")));
+            if (const std::optional<int> n = number(v, "a limit of key presses", 1, MostPresses))
+                limits.insert(key, *n);
+        });
+        d.limits = limits;
+    }
+
     // The parts of a design, each read into `d`.
     void readName(Design &d, const YAML::Node &node) { d.name = text(node, "name").value_or(d.name); }
     void readElements(Design &d, const YAML::Node &node)
@@ -267,7 +287,7 @@ public:
         static const Part Parts[] = {
             {"name", &Reader::readName},   {"elements", &Reader::readElements}, {"colours", &Reader::readColours},
             {"texts", &Reader::readTexts}, {"overlaps", &Reader::readOverlaps}, {"keys", &Reader::readKeys},
-            {"availability", &Reader::readKeyAvailability},
+            {"availability", &Reader::readKeyAvailability}, {"limits", &Reader::readLimits},
         };
         Design d = builtInDesign();
         if (root.IsNull())
@@ -280,7 +300,8 @@ public:
                 names << part.name;
             }
             error(k, QString("'%1' is not part of a design").arg(key) +
-                         didYouMean(key, names, ": name, elements, colours, texts, overlaps, keys and availability are"));
+                         didYouMean(key, names,
+                                    ": name, elements, colours, texts, overlaps, keys, availability and limits are"));
         });
         return d;
     }

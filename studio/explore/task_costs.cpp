@@ -8,6 +8,7 @@
 #include "studio/explore/task_search.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -16,6 +17,7 @@ namespace studio {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
+const QString BackTask = "back:";           // back:<State>-<Display>, from that screen to the clock
 
 int minutesOf(TDateTime time) { return int(std::lround(time * kMinutesPerDay)) % kMinutesPerDay; }
 const TAlarm &alarmOf(const ControllerState &v, int n) { return n == 1 ? v.Alarm1 : v.Alarm2; }
@@ -150,19 +152,43 @@ TaskCost figures(const Task &task, const std::map<int, int> &found)
     return cost;
 }
 
-// The family searched from `start`, its tasks' figures added to the table.
-void addFigures(std::vector<TaskCost> &table, TaskSearch &search, const Family &f, const TaskSearch::Snapshot &start,
-                std::map<Pair, TaskSearch::Snapshot> *firstOf = nullptr)
+// Whether the search asks for `task`.
+bool asked(const CostSearch &search, const QString &task)
 {
+    return search.tasks.isEmpty()
+        || std::any_of(search.tasks.begin(), search.tasks.end(), [&](const QString &t) { return task.startsWith(t); });
+}
+
+// The family searched from `start`, the figures of its tasks that `search` asks for added to the
+// table. A family none of whose tasks is asked for is not searched, unless `firstOf` wants its states.
+void addFigures(std::vector<TaskCost> &table, TaskSearch &searcher, const CostSearch &search, const Family &f,
+                const TaskSearch::Snapshot &start, std::map<Pair, TaskSearch::Snapshot> *firstOf = nullptr)
+{
+    std::vector<const Task *> tasks;
+    for (const Task &t : f.tasks)
+        if (asked(search, t.name))
+            tasks.push_back(&t);
+    if (tasks.empty() && !firstOf)
+        return;
     std::set<int> wanted;
     for (const Task &t : f.tasks)
         wanted.insert(t.values.begin(), t.values.end());
-    const std::map<int, int> found = start ? search.run(f.search, wanted, start, firstOf) : std::map<int, int>();
-    for (const Task &t : f.tasks)
-        table.push_back(figures(t, found));
+    const std::map<int, int> found = start ? searcher.run(f.search, wanted, start, firstOf) : std::map<int, int>();
+    for (const Task *t : tasks)
+        table.push_back(figures(*t, found));
 }
 
 } // namespace
+
+Pair taskStart(const QString &task)
+{
+    if (task.startsWith(BackTask))
+        return pairFromName(task.mid(BackTask.size())).value_or(Pair{tsClock, tdClock});
+    for (const Task &t : ringingFamily().tasks)
+        if (t.name == task)
+            return {tsClockRadioAlarm, tdClockRadio};
+    return {tsClock, tdClock};
+}
 
 TaskCosts taskCosts(const ExploreStart &start, const StateMap &map, const CostSearch &search)
 {
@@ -174,20 +200,20 @@ TaskCosts taskCosts(const ExploreStart &start, const StateMap &map, const CostSe
     const TaskSearch::Snapshot clock = rig.snapshot();
     TaskCosts result;
 
-    // The screens, each state's first snapshot kept: the way back starts there.
+    // The screens, each state's first snapshot kept, whatever the search asks for: the way back starts there.
     const std::vector<Pair> screens = keyScreens();
     const auto pairShown = [](const SeenState &s) { return std::optional<int>(pairCode({s.values.State, s.values.Display})); };
     Family screenFamily{{nullptr, pairShown}, {}};
     for (Pair p : screens)
         screenFamily.tasks.push_back({"screen:" + pairName(p), {pairCode(p)}, nullptr});
     std::map<Pair, TaskSearch::Snapshot> firstOf;
-    addFigures(result.tasks, searcher, screenFamily, clock, &firstOf);
+    addFigures(result.tasks, searcher, search, screenFamily, clock, &firstOf);
     for (Pair p : screens)
-        addFigures(result.tasks, searcher,
-                   {{nullptr, pairShown}, {{"back:" + pairName(p), {pairCode({tsClock, tdClock})}, nullptr}}},
+        addFigures(result.tasks, searcher, search,
+                   {{nullptr, pairShown}, {{BackTask + pairName(p), {pairCode({tsClock, tdClock})}, nullptr}}},
                    firstOf.count(p) ? firstOf[p] : nullptr);
     for (const Family &f : settingFamilies())
-        addFigures(result.tasks, searcher, f, clock);
+        addFigures(result.tasks, searcher, search, f, clock);
 
     // The alarm rings by the storyboard's route to its screen; its keys count from there.
     TaskSearch::Snapshot ringing;
@@ -197,7 +223,7 @@ TaskCosts taskCosts(const ExploreStart &start, const StateMap &map, const CostSe
             applyMapInput(rig, input);
         ringing = rig.snapshot();
     }
-    addFigures(result.tasks, searcher, ringingFamily(), ringing);
+    addFigures(result.tasks, searcher, search, ringingFamily(), ringing);
 
     result.states = searcher.states();
     result.error = searcher.error();

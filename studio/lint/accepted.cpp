@@ -22,6 +22,7 @@ const FigureForm Figures[] = {
     {"contrast", ">=", "", 2, "the lowest ratio accepted", "accepted down to %1 : 1"},
     {"clipped", "<=", "px", 0, "the most pixels accepted", "accepted up to %1 pixels"},
     {"overlap", "<=", "px", 0, "the most pixels accepted", "accepted up to %1 pixels"},
+    {"long-way", "<=", "presses", 0, "the most key presses accepted", "accepted up to %1 presses"},
 };
 
 const FigureForm *formOf(const QString &rule)
@@ -30,6 +31,15 @@ const FigureForm *formOf(const QString &rule)
         if (rule == QLatin1String(f.rule))
             return &f;
     return nullptr;
+}
+
+// contrast, clipped, overlap and long-way.
+QString figureRules()
+{
+    QStringList rules;
+    for (const FigureForm &f : Figures)
+        rules << f.rule;
+    return rules.mid(0, rules.size() - 1).join(", ") + " and " + rules.last();
 }
 
 bool lowerIsWorse(const FigureForm &form) { return QLatin1String(form.sign) == QLatin1String(">="); }
@@ -71,8 +81,7 @@ std::vector<AcceptedFinding> parseAccepted(const QByteArray &text, const QString
         if (m.hasMatch()) {
             const FigureForm *form = formOf(a.rule);
             if (!form)
-                fail(QString("%1 findings have no figure; a figure bounds those of contrast, clipped and overlap")
-                         .arg(a.rule));
+                fail(QString("%1 findings have no figure; a figure bounds those of %2").arg(a.rule, figureRules()));
             if (m.captured(1) != QLatin1String(form->sign) || m.captured(3) != QLatin1String(form->unit))
                 fail(QString("a %1 figure is %2, as %3%4%5, not %6")
                          .arg(a.rule, form->meaning, form->sign, form->decimals ? "1.83" : "3", form->unit,

@@ -14,8 +14,9 @@ namespace studio {
 // accepted at and `# reason`. Of the words only those before the first colon
 // are compared, the kind of what is wrong; no words: every kind. The figure,
 // the last word, bounds how bad a finding of the line may be: `>=1.83` the
-// lowest contrast ratio, `<=3px` the most pixels clipped or overlapping. A
-// line without one takes any figure.
+// lowest contrast ratio, `<=3px` the most pixels clipped or overlapping,
+// `<=5presses` the most key presses of a long way. A line without one takes
+// any figure.
 struct AcceptedFinding {
     QString rule, screen, element, locale;
     QString kind;
@@ -44,7 +45,7 @@ enum class Standing { Accepted, Worse, New };
 struct Judgement {
     Standing standing = Standing::New;
     const AcceptedFinding *line = nullptr;   // the line that accepts it, or the nearest whose figure it passes
-    // For a worse one, in words: "accepted down to 1.83 : 1", "accepted up to 3 pixels".
+    // For a worse one, in words: "accepted down to 1.83 : 1", "accepted up to 3 pixels", "accepted up to 5 presses".
     QString passed;
     // What a finding's line ends with: ", accepted down to 1.83 : 1" for a worse one, else nothing.
     QString ending() const { return passed.isEmpty() ? QString() : ", " + passed; }

@@ -1,7 +1,9 @@
-// The interaction rules read the design's key map and availability table and the explored graph.
+// The interaction rules read the design's key map and availability table, the explored graph and
+// what the tasks its limits bound cost.
 #include "studio/lint/interaction.h"
 #include "studio/lint/rules.h"
 #include "studio/explore/explorer.h"
+#include "studio/explore/task_costs.h"
 #include "studio/rig/key_actions.h"
 
 #include <QTimeZone>
@@ -72,7 +74,7 @@ void keyFindings(const Design &design, Pair p, std::vector<Finding> &out)
 
 const QStringList &interactionRules()
 {
-    static const QStringList names = {"dead-end", "unreachable", "idle-key", "hidden-key"};
+    static const QStringList names = {"dead-end", "unreachable", "idle-key", "hidden-key", "long-way"};
     return names;
 }
 
@@ -95,6 +97,37 @@ std::vector<Finding> interactionFindings(const Design &design, const StateMap &m
             out.push_back(finding("unreachable", p, "-", "the built-in design reaches it, this one does not", {}));
     for (const Pair &p : map.pairs)
         keyFindings(design, p, out);
+    return out;
+}
+
+QStringList limitedTasks(const Design &design)
+{
+    QStringList tasks;
+    for (const PressLimitRow &row : PressLimitRows)
+        if (design.limits.contains(row.name))
+            tasks << row.tasks;
+    return tasks;
+}
+
+std::vector<Finding> longWayFindings(const Design &design, const std::vector<TaskCost> &costs)
+{
+    std::vector<Finding> out;
+    for (const PressLimitRow &row : PressLimitRows) {
+        if (!design.limits.contains(row.name))
+            continue;
+        const int limit = design.limits.value(row.name);
+        for (const TaskCost &cost : costs) {
+            if (!cost.task.startsWith(row.tasks) || !cost.best || *cost.best <= limit)
+                continue;
+            Finding f = finding("long-way", taskStart(cost.task), row.name, "more presses than the design allows",
+                                QString("%1 takes %2 presses, the design allows %3")
+                                    .arg(cost.task)
+                                    .arg(*cost.best)
+                                    .arg(limit));
+            f.severity = f.figure = *cost.best;
+            out.push_back(f);
+        }
+    }
     return out;
 }
 

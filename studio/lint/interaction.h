@@ -1,11 +1,12 @@
 // The interaction rules: what is wrong with a design's keys and its screens as a whole, once per design.
 #pragma once
 
+#include "studio/explore/cost_table.h"
 #include "studio/lint/lint.h"
 
 namespace studio {
 
-// dead-end, unreachable, idle-key and hidden-key, in the order they are reported.
+// dead-end, unreachable, idle-key, hidden-key and long-way, in the order they are reported.
 const QStringList &interactionRules();
 
 // The condition an interaction finding stands under: the explorer's start, whatever the locale.
@@ -18,5 +19,12 @@ Condition exploredCondition();
 // hidden-key, a button disabled where that row runs an action.
 // Their locale is *, their element the key for the key rules and - for the others.
 std::vector<Finding> interactionFindings(const Design &design, const StateMap &map, const StateMap &builtIn);
+
+// The tasks `design`'s limits bound, by the start of their names (CostSearch::tasks); none without limits.
+QStringList limitedTasks(const Design &design);
+// long-way: a task of `costs` whose fewest presses pass the design's limit for it, at the screen the
+// task starts from, its element the limit's name, its figure the presses. A task no presses do is
+// left to dead-end and unreachable.
+std::vector<Finding> longWayFindings(const Design &design, const std::vector<TaskCost> &costs);
 
 } // namespace studio

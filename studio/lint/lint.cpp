@@ -2,6 +2,7 @@
 #include "studio/lint/lint.h"
 #include "platform/datetime.h"
 #include "studio/explore/explorer.h"
+#include "studio/explore/task_costs.h"
 #include "studio/lint/interaction.h"
 #include "studio/lint/rules.h"
 #include "studio/scenario/shard.h"
@@ -23,6 +24,7 @@ struct Linter::Device {
     std::shared_ptr<const Design> design;
     StateMap map;
     StateMap builtInMap;                     // the built-in design's, for what this one no longer reaches
+    TaskCosts costs;                         // the tasks the design's limits bound; none without limits
     QTemporaryDir folder;
     DeviceRig rig{folder.path()};
     // The process's locale and zone, put back when the linter goes.
@@ -53,6 +55,12 @@ Linter::Linter(std::shared_ptr<const Design> design) : m_device(std::make_unique
     start.design = design;
     m_device->map = explore(start);
     m_device->builtInMap = design ? explore({start.at, std::nullopt, nullptr}) : m_device->map;
+    // Counted here, in the zone the map was walked in: a visit changes the zone.
+    if (const QStringList tasks = limitedTasks(*m_device->design); !tasks.isEmpty()) {
+        CostSearch search;
+        search.tasks = tasks;
+        m_device->costs = taskCosts(start, m_device->map, search);
+    }
     m_device->rig.setDesign(design);
 }
 
@@ -81,9 +89,15 @@ std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
     return out;
 }
 
-std::vector<Finding> Linter::interactionFindings()
+std::vector<Finding> Linter::interactionFindings(QStringList *skipped)
 {
-    return studio::interactionFindings(*m_device->design, m_device->map, m_device->builtInMap);
+    const Device &d = *m_device;
+    std::vector<Finding> out = studio::interactionFindings(*d.design, d.map, d.builtInMap);
+    const std::vector<Finding> longWays = longWayFindings(*d.design, d.costs.tasks);
+    out.insert(out.end(), longWays.begin(), longWays.end());
+    if (skipped && !d.costs.error.isEmpty())
+        *skipped << "long-way: " + d.costs.error;
+    return out;
 }
 
 QImage Linter::picture(const Finding &finding)
@@ -150,7 +164,7 @@ LintResult lint(const LintOptions &options, Linter &linter)
     }
     // Once a run, in its first shard: they are the design's, in no locale.
     if (options.shard == 1 && !(options.interrupted && options.interrupted()))
-        keep(linter.interactionFindings());
+        keep(linter.interactionFindings(&result.skipped));
     for (auto &[key, f] : worst)
         result.findings.push_back(std::move(f));
     return result;

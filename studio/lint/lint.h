@@ -13,7 +13,7 @@ namespace studio {
 struct Finding {
     QString rule;
     QString screen;                          // tsClock-tdClock
-    QString element;                         // for an overlap, upper/lower; a key; - for a whole screen
+    QString element;                         // for an overlap, upper/lower; a key; a limit; - for a whole screen
     QString locale;                          // localeName(); * for an interaction finding
     QString kind;                            // what is wrong, in the same words from case to case
     Condition condition;                     // the worst case of the five above
@@ -66,8 +66,9 @@ public:
     // The findings of every screen in one visit, and how many screens it
     // checked; std::runtime_error where the visit's time zone is unknown here.
     std::vector<Finding> visit(const Visit &visit, int *screens = nullptr);
-    // The design's interaction findings (interaction.h), from the walk the linter made.
-    std::vector<Finding> interactionFindings();
+    // The design's interaction findings (interaction.h), from the walk the linter made; what
+    // it could not check goes into `skipped` (the task costs past their search's budget).
+    std::vector<Finding> interactionFindings(QStringList *skipped = nullptr);
     // The screen of `finding` under its condition, its element boxed.
     QImage picture(const Finding &finding);
 

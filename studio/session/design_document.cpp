@@ -96,7 +96,8 @@ QString DesignDocument::open(const QString &path)
         m_fileError.clear();
         m_undo.clear();
         m_saved = design;
-        m_text = m_seen = *text;
+        m_text = *text;
+        see(*text);
         m_onDisk.reset();
         m_settle->stop();
         watch();
@@ -120,7 +121,7 @@ QString DesignDocument::adopt(const QString &path)
     m_undo.clear();
     m_saved = std::make_shared<const Design>(builtInDesign());
     m_text.clear();                          // no good text yet: a save, once asked, writes the design whole
-    m_seen = bytesOf(path).value_or(QByteArray());
+    see(bytesOf(path).value_or(QByteArray()));
     watch();
     replace(m_saved);
     emit stateChanged();
@@ -159,7 +160,8 @@ QString DesignDocument::write(const QString &path, bool overError)
         return QString("cannot write %1: %2").arg(path, file.errorString());
     m_path = path;
     m_saved = m_design;
-    m_text = m_seen = text;
+    m_text = text;
+    see(text);                               // an element added above the key map moves its warnings
     m_fileError.clear();
     m_onDisk.reset();                        // saved as another file: the old one's news no longer matter
     m_settle->stop();
@@ -254,13 +256,24 @@ void DesignDocument::take(const QByteArray &text, bool settled)
         return;
     }
     m_settle->stop();
-    m_seen = text;
+    const bool warningsChanged = see(text);
     if (read) {
         accept(std::move(read), text);
-    } else if (m_fileError != error) {
+    } else if (m_fileError != error || warningsChanged) {
         m_fileError = error;
         emit stateChanged();
     }
+}
+
+// The file's bytes taken in, with their warnings; whether those changed.
+bool DesignDocument::see(const QByteArray &text)
+{
+    m_seen = text;
+    std::vector<DesignProblem> warnings = checkDesign(text).warnings;
+    if (warnings == m_warnings)
+        return false;
+    m_warnings = std::move(warnings);
+    return true;
 }
 
 // A good design from the file: taken in where it drops no edit, else the designer is asked.

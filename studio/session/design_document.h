@@ -4,6 +4,7 @@
 
 #include "model/design.h"
 #include "studio/design/design_properties.h"
+#include "studio/design/design_yaml.h"
 #include "studio/session/ticker.h"
 
 #include <QFileSystemWatcher>
@@ -43,6 +44,9 @@ public:
     bool modified() const { return *m_design != *m_saved; }
     // The error of the file as last read from disk, or an empty string.
     QString fileError() const { return m_fileError; }
+    // The warnings of the file's text as last read from disk or written, each at its line and column
+    // (a row of the key map that the rows before it hide); none before a file.
+    const std::vector<DesignProblem> &fileWarnings() const { return m_warnings; }
     QUndoStack &undoStack() { return m_undo; }
 
     // The file changed on disk while the design had edits not saved: the design it
@@ -69,6 +73,7 @@ private:
     void watch();
     void fileChanged();
     void take(const QByteArray &text, bool settled);
+    bool see(const QByteArray &text);
     void accept(std::shared_ptr<const Design> read, const QByteArray &text);
     void reload(std::shared_ptr<const Design> read, const QByteArray &text);
     QString write(const QString &path, bool overError);
@@ -77,6 +82,7 @@ private:
     std::shared_ptr<const Design> m_saved;
     QByteArray m_text;                       // the text m_saved was read from or written as
     QByteArray m_seen;                       // the file's bytes as last taken in, good or not
+    std::vector<DesignProblem> m_warnings;   // those of m_seen
     QByteArray m_unsettled;                  // bytes that looked half written, waiting for a second read
     std::shared_ptr<const Design> m_onDisk;  // with its text, while the designer chooses
     QByteArray m_onDiskText;

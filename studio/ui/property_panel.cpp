@@ -1,7 +1,9 @@
 // The element tree follows the pages' nesting; the form holds one editor per property of the element's kind.
 #include "studio/ui/property_panel.h"
+#include "studio/design/design_yaml.h"
 #include "studio/session/design_document.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,17 +22,27 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
     m_title = new QLabel("Select an element: pick it on the screen (Ctrl+I), or here.");
     m_fileError = new QLabel;
     m_fileError->setObjectName("designFileError");
-    m_fileError->setWordWrap(true);
     m_fileError->setStyleSheet("color: #b00000");
-    m_fileError->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_fileError->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    // Many errors scroll in a few lines' height: the tree stays in view.
-    auto *errors = new QScrollArea;
-    errors->setWidget(m_fileError);
-    errors->setWidgetResizable(true);
-    errors->setFrameShape(QFrame::NoFrame);
-    errors->setMaximumHeight(fontMetrics().lineSpacing() * 8);
-    errors->hide();
+    m_fileWarnings = new QLabel;
+    m_fileWarnings->setObjectName("designFileWarnings");
+    m_fileWarnings->setStyleSheet("color: #8a5300");
+    for (QLabel *label : {m_fileError, m_fileWarnings}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    }
+    // Many errors or warnings scroll in a few lines' height: the tree stays in view.
+    const auto scrolled = [this](QLabel *label, int lines) {
+        auto *area = new QScrollArea;
+        area->setWidget(label);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setMaximumHeight(fontMetrics().lineSpacing() * lines);
+        area->hide();
+        return area;
+    };
+    m_errors = scrolled(m_fileError, 8);
+    m_warnings = scrolled(m_fileWarnings, 4);
     m_form = new QWidget;
     m_formLayout = new QFormLayout(m_form);
     auto *scroll = new QScrollArea;
@@ -41,10 +53,11 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
     scroll->setMinimumHeight(48);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(errors);
+    layout->addWidget(m_errors);
     layout->addWidget(m_tree, 2);
     layout->addWidget(m_title);
     layout->addWidget(scroll, 3);
+    layout->addWidget(m_warnings);
 
     fillTree();
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
@@ -52,13 +65,23 @@ PropertyPanel::PropertyPanel(DesignDocument &document, QWidget *parent) : QWidge
             select(item->text(0));
     });
     connect(&m_document, &DesignDocument::designChanged, this, &PropertyPanel::refresh);
-    connect(&m_document, &DesignDocument::stateChanged, this, [this, errors] {
-        m_fileError->setText("Until the design file is mended, the device keeps the last good design (at the "
-                             "start, the built-in one):\n" +
-                             m_document.fileError());
-        m_fileError->setVisible(!m_document.fileError().isEmpty());
-        errors->setVisible(!m_document.fileError().isEmpty());
-    });
+    connect(&m_document, &DesignDocument::stateChanged, this, &PropertyPanel::showFileProblems);
+    showFileProblems();
+}
+
+// The file's errors above the tree; its warnings, which stop nothing, below the form.
+void PropertyPanel::showFileProblems()
+{
+    m_fileError->setText("Until the design file is mended, the device keeps the last good design (at the "
+                         "start, the built-in one):\n" +
+                         m_document.fileError());
+    const std::vector<DesignProblem> &warnings = m_document.fileWarnings();
+    m_fileWarnings->setText(describeProblems(QFileInfo(m_document.path()).fileName(), warnings, 50, "warning: "));
+    const bool error = !m_document.fileError().isEmpty();
+    m_fileError->setVisible(error);
+    m_errors->setVisible(error);
+    m_fileWarnings->setVisible(!warnings.empty());
+    m_warnings->setVisible(!warnings.empty());
 }
 
 void PropertyPanel::fillTree()

@@ -8,6 +8,7 @@
 
 class QFormLayout;
 class QLabel;
+class QScrollArea;
 class QTreeWidget;
 
 namespace studio {
@@ -30,11 +31,15 @@ signals:
 private:
     void fillTree();
     void buildForm();
+    void showFileProblems();
 
     DesignDocument &m_document;
     QTreeWidget *m_tree;
     QLabel *m_title;
     QLabel *m_fileError;
+    QLabel *m_fileWarnings;
+    QScrollArea *m_errors;                   // m_fileError's, shown while there is one
+    QScrollArea *m_warnings;                 // m_fileWarnings', shown while there are some
     QWidget *m_form;
     QFormLayout *m_formLayout;
     QString m_selected;
