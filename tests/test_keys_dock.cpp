@@ -11,11 +11,13 @@
 #include "studio/ui/costs_panel.h"
 #include "studio/ui/keys_panel.h"
 #include "studio/ui/map_panel.h"
+#include "studio/ui/review_panel.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -125,6 +127,18 @@ private slots:
         QVERIFY2(changedFirst.contains("sleep-timer") && changedFirst.contains("screen:" + kSleepTimer),
                  qPrintable(changedFirst.join(' ')));
         QTRY_COMPARE(f.keys()->item(f.rowHere("ENTER"), KeysPanel::ActionColumn)->text(), QString("openAlarm1Page"));
+
+        // The Review dock, against the project's accepted storyboard, names the changed transition and costs.
+        ReviewPanel *review = f.editing().reviewPanel();
+        review->setAcceptedFolder(HP_STORYBOARD_DIR);
+        review->reviewNow();
+        QStringList items;
+        for (int i = 0; i < review->tree()->topLevelItemCount(); ++i)
+            items << review->tree()->topLevelItem(i)->text(0);
+        QVERIFY2(items.contains("tsClock-tdClock ENTER: " + kSleepTimer + " -> tsClockAlarm1-tdAlarm"),
+                 qPrintable(items.join('\n')));
+        QVERIFY2(items.contains("task made impossible: sleep-timer: 1 -> -"), qPrintable(items.join('\n')));
+        QVERIFY(items.contains("no longer reached"));
 
         // Undone, and done again: one step each.
         f.document().undoStack().undo();

@@ -15,6 +15,7 @@ from harness import XProgram, run_checks, wait_for, x_env
 BINARY = sys.argv[1]
 TITLE = "Harlon Pell Studio"
 MONEY_GREEN = (192, 220, 192)       # the volume read-out's background, at (272, 190) of the front panel
+MAP_CURRENT = (255, 213, 79)        # the state map's box of the current screen
 STATE_DOTS = (16 + 4, 16 + 26)      # the columns of the state mirror's radio indicators, below its caption
 
 
@@ -50,6 +51,11 @@ class Studio(XProgram):
                 if pixels[x, y] == MONEY_GREEN:
                     return (x - 272, y - 190)
         return None
+
+    def map_drawn(self):
+        """Whether the state map shows, its current screen's box in yellow."""
+        image = self.screenshot()
+        return any(pixel == MAP_CURRENT for pixel in image.getdata())
 
     def selected_state_row(self):
         """The height, in the front panel, of the state mirror's filled radio dot."""
@@ -153,6 +159,8 @@ def a_held_key_repeats_at_the_studios_rate_and_p_saves():
         # Held only once the studio has taken the key: one still busy with its start would
         # take the key's press and release together, as one press.
         wait_for(lambda: studio.selected_state_row() > clock + 10, what="the radio")
+        # And once it has explored every screen for its state map, which keeps it busy for a while.
+        wait_for(studio.map_drawn, what="the state map")
         studio.xdotool("keydown", "Up")
         time.sleep(1.5)                                    # 8 a second after 0.4 s: about ten presses
         studio.xdotool("keyup", "Up")
