@@ -9,29 +9,22 @@
 
 namespace platform {
 
-namespace {
-
-Control *controlOf(QWidget *w)
-{
-    return dynamic_cast<Control *>(w);
-}
-
-} // namespace
-
 FormState FormState::capture(QWidget *root)
 {
     FormState state;
     // findChildren lists parents before their children.
-    for (QWidget *w : root->findChildren<QWidget *>()) {
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    state.m_elements.reserve(std::size_t(widgets.size()));
+    for (QWidget *w : widgets) {
         Element e;
         e.widget = w;
         e.geometry = w->geometry();
         e.hidden = w->isHidden();
         e.explicitShowHide = w->testAttribute(Qt::WA_WState_ExplicitShowHide);
         e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
-        if (Control *c = controlOf(w))
-            e.align = c->m_align;
         if (auto *label = qobject_cast<Label *>(w)) {
+            e.kind = Kind::Label;
+            e.align = label->m_align;
             e.caption = label->m_caption;
             e.fontColour = label->m_fontColour;
             e.background = label->m_background;
@@ -39,14 +32,22 @@ FormState FormState::capture(QWidget *root)
             e.wordWrap = label->m_wordWrap;
             e.centred = label->m_centred;
         } else if (auto *panel = qobject_cast<Panel *>(w)) {
+            e.kind = Kind::Panel;
+            e.align = panel->m_align;
             e.background = panel->m_colour;
         } else if (auto *group = qobject_cast<RadioGroup *>(w)) {
+            e.kind = Kind::RadioGroup;
+            e.align = group->m_align;
             e.itemIndex = group->m_index;
             e.fontColour = group->m_fontColour;
             e.background = group->m_colour;
         } else if (auto *image = qobject_cast<Image *>(w)) {
+            e.kind = Kind::Image;
+            e.align = image->m_align;
             e.picture = image->m_picture;
         } else if (auto *shape = qobject_cast<Shape *>(w)) {
+            e.kind = Kind::Shape;
+            e.align = shape->m_align;
             e.background = shape->m_brush;
         }
         state.m_elements.push_back(e);
@@ -60,9 +61,10 @@ void FormState::restore() const
         QWidget *w = e.widget;
         if (!w)
             continue;
-        if (Control *c = controlOf(w))
-            c->m_align = e.align;
-        if (auto *label = qobject_cast<Label *>(w)) {
+        switch (e.kind) {
+        case Kind::Label: {
+            auto *label = static_cast<Label *>(w);
+            label->m_align = e.align;
             if (label->m_caption != e.caption || !(label->m_fontColour == e.fontColour) ||
                 !(label->m_background == e.background) || label->m_autoSize != e.autoSize ||
                 label->m_wordWrap != e.wordWrap || label->m_centred != e.centred) {
@@ -74,12 +76,20 @@ void FormState::restore() const
                 label->m_centred = e.centred;
                 label->update();
             }
-        } else if (auto *panel = qobject_cast<Panel *>(w)) {
+            break;
+        }
+        case Kind::Panel: {
+            auto *panel = static_cast<Panel *>(w);
+            panel->m_align = e.align;
             if (!(panel->m_colour == e.background)) {
                 panel->m_colour = e.background;
                 panel->update();
             }
-        } else if (auto *group = qobject_cast<RadioGroup *>(w)) {
+            break;
+        }
+        case Kind::RadioGroup: {
+            auto *group = static_cast<RadioGroup *>(w);
+            group->m_align = e.align;
             group->setItemIndex(e.itemIndex);
             if (!(group->m_fontColour == e.fontColour) || !(group->m_colour == e.background)) {
                 group->m_fontColour = e.fontColour;
@@ -87,14 +97,26 @@ void FormState::restore() const
                 group->repaintItems();
                 group->update();
             }
-        } else if (auto *image = qobject_cast<Image *>(w)) {
+            break;
+        }
+        case Kind::Image: {
+            auto *image = static_cast<Image *>(w);
+            image->m_align = e.align;
             if (image->m_picture != e.picture)
                 image->setPicture(e.picture);
-        } else if (auto *shape = qobject_cast<Shape *>(w)) {
+            break;
+        }
+        case Kind::Shape: {
+            auto *shape = static_cast<Shape *>(w);
+            shape->m_align = e.align;
             if (!(shape->m_brush == e.background)) {
                 shape->m_brush = e.background;
                 shape->update();
             }
+            break;
+        }
+        case Kind::Other:
+            break;
         }
         // The widget's own flags, not the element's: showing an element
         // would make its panel align again.

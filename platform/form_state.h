@@ -26,8 +26,12 @@ public:
     void restore() const;
 
 private:
+    // Which element a widget is, found once when captured: restoring, done far more often, casts nothing.
+    enum class Kind { Other, Label, Panel, RadioGroup, Image, Shape };
+
     struct Element {
         QPointer<QWidget> widget;
+        Kind kind = Kind::Other;
         QRect geometry;
         bool hidden = false;
         bool explicitShowHide = false;       // shown or hidden by a call, not by its parent
