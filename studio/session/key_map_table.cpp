@@ -41,7 +41,11 @@ std::vector<KeyMapRow> keyMapTable(const Design &design, std::optional<Pair> sho
     std::vector<bool> keyTaken(MappedKeyCount, false);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const KeyBinding &b = keys[i];
-        KeyMapRow row{i, screensOf(b.states, b.displays), MappedKeyNames[std::size_t(b.key)], b.action};
+        KeyMapRow row;
+        row.index = i;
+        row.screens = screensOf(b.states, b.displays);
+        row.key = MappedKeyNames[std::size_t(b.key)];
+        row.action = b.action;
         const std::optional<int> button = buttonOf(row.key);
         row.here = shown && holdsFor(b.states, b.displays, shown->state, shown->display);
         if (row.here) {
