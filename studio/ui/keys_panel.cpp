@@ -80,8 +80,7 @@ KeysPanel::KeysPanel(DesignDocument &document, LiveDevice &device, DesignStorybo
     layout->addWidget(m_where);
     layout->addWidget(m_table);
     connect(m_table, &QTableWidget::itemChanged, this, &KeysPanel::edited);
-    // Queued: an edit made from a cell must not replace that cell while it tells of its change.
-    connect(&m_document, &DesignDocument::designChanged, this, &KeysPanel::refresh, Qt::QueuedConnection);
+    connect(&m_document, &DesignDocument::designChanged, this, &KeysPanel::refresh);
     connect(&m_storyboard, &DesignStoryboard::updated, this, &KeysPanel::refresh);
 }
 
@@ -94,16 +93,24 @@ void KeysPanel::refresh()
     m_shownDesign = m_document.design();
     m_shownPair = pair;
     m_shownScreens = screens;
-    fill();
+    // Once control is back in the event loop: an edit made from a cell must not replace that
+    // cell while it tells of its change, and changes that come together fill the table once.
+    if (!m_fillAsked) {
+        m_fillAsked = true;
+        QMetaObject::invokeMethod(this, &KeysPanel::fill, Qt::QueuedConnection);
+    }
 }
 
 void KeysPanel::fill()
 {
+    m_fillAsked = false;
     m_filling = true;
-    const std::vector<KeyMapRow> rows = keyMapTable(*m_shownDesign, m_shownPair, m_storyboard.map().pairs);
-    m_where->setText(m_shownPair ? QString("On %1: its rows first; the first row for a key acts, the rest are greyed.")
-                                       .arg(pairName(*m_shownPair))
-                                 : QString("The device is off: the whole key map, in the order a key consults it."));
+    m_filledDesign = m_shownDesign;
+    m_filledPair = m_shownPair;
+    const std::vector<KeyMapRow> rows = keyMapTable(*m_filledDesign, m_filledPair, m_storyboard.map().pairs);
+    m_where->setText(m_filledPair ? QString("On %1: its rows first; the first row for a key acts, the rest are greyed.")
+                                       .arg(pairName(*m_filledPair))
+                                  : QString("The device is off: the whole key map, in the order a key consults it."));
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const KeyMapRow &row = rows[std::size_t(r)];
@@ -129,7 +136,7 @@ void KeysPanel::fill()
         if (row.enabledHere) {
             QTableWidgetItem *enabled = cell(EnabledColumn, QString(), shown | Qt::ItemIsUserCheckable);
             enabled->setCheckState(*row.enabledHere ? Qt::Checked : Qt::Unchecked);
-            enabled->setToolTip(QString("%1's button on %2").arg(row.key, pairName(*m_shownPair)));
+            enabled->setToolTip(QString("%1's button on %2").arg(row.key, pairName(*m_filledPair)));
         } else {
             cell(EnabledColumn, row.enabled, shown);
         }
@@ -148,16 +155,18 @@ void KeysPanel::edited(QTableWidgetItem *item)
     const std::size_t index = item->data(kRowIndex).toULongLong();
     const QString key = m_table->item(item->row(), KeyColumn)->text();
     if (item->column() == ActionColumn && keyActionNames().contains(item->text())) {
-        m_document.edit(withAction(*m_shownDesign, index, item->text()),
+        m_document.edit(withAction(*m_filledDesign, index, item->text()),
                         QString("%1 on %2: %3").arg(key, m_table->item(item->row(), ScreensColumn)->text(), item->text()));
-    } else if (item->column() == EnabledColumn && m_shownPair) {
+    } else if (item->column() == EnabledColumn && m_filledPair) {
         const bool on = item->checkState() == Qt::Checked;
-        m_document.edit(withEnabled(*m_shownDesign, *m_shownPair, key, on),
-                        QString("%1's button on %2: %3").arg(key, pairName(*m_shownPair), on ? "enabled" : "disabled"));
+        m_document.edit(withEnabled(*m_filledDesign, *m_filledPair, key, on),
+                        QString("%1's button on %2: %3").arg(key, pairName(*m_filledPair), on ? "enabled" : "disabled"));
     }
     // An edit that changed nothing leaves the table to show the design as it is.
-    if (m_document.design() == m_shownDesign)
+    if (m_document.design() == m_filledDesign && !m_fillAsked) {
+        m_fillAsked = true;
         QMetaObject::invokeMethod(this, &KeysPanel::fill, Qt::QueuedConnection);
+    }
 }
 
 } // namespace studio

@@ -39,10 +39,11 @@ private:
     DesignStoryboard &m_storyboard;
     QLabel *m_where;
     QTableWidget *m_table;
-    std::shared_ptr<const Design> m_shownDesign;
-    std::optional<Pair> m_shownPair;
+    std::shared_ptr<const Design> m_shownDesign, m_filledDesign;   // asked for, and in the table
+    std::optional<Pair> m_shownPair, m_filledPair;
     std::size_t m_shownScreens = 0;
     bool m_filling = false;
+    bool m_fillAsked = false;
 };
 
 } // namespace studio
