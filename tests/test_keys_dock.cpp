@@ -181,8 +181,12 @@ private slots:
             for (TDisplay d : {tdAlarm, tdClockRadio})
                 QCOMPARE(keyAvailability(*design.availability, s, d), keyAvailability(s, d));
         QTRY_COMPARE(f.keys()->item(f.rowHere("UP"), KeysPanel::EnabledColumn)->checkState(), Qt::Unchecked);
+        // The device's window is built again in each design: its button is found afresh.
+        const auto upButton = [&f] { return f.device().rig().widget()->findChild<QWidget *>("btnUP"); };
+        QVERIFY(upButton() && !upButton()->isEnabled());
         f.document().undoStack().undo();
         QVERIFY(!f.document().design()->availability);
+        QVERIFY(upButton()->isEnabled());
     }
 };
 
