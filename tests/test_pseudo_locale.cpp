@@ -3,9 +3,11 @@
 // as they are, so that the device's numbers still go in, and leave an empty text empty.
 #include "test_main.h"
 
+#include "studio/lint/conditions.h"
 #include "studio/rig/pseudo_locale.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTest>
 
 namespace test_pseudo_locale {
@@ -70,12 +72,24 @@ private slots:
         }
     }
 
+    // By name and in the lint's "all", once each, with the dates of en_US.
     void thePseudoLocalesAreKnownByName()
     {
         for (const PseudoLocaleRow &row : PseudoLocaleRows)
             QCOMPARE(pseudoLocale(row.name), &row);
         QVERIFY(!pseudoLocale("en_US"));
         QVERIFY(!pseudoLocale("en_xa"));
+
+        const QList<LintLocale> all = lintLocales(QString("all"));
+        for (const char *name : {"en_XA", "ar_XB"}) {
+            const LintLocale named = lintLocale(name);
+            QCOMPARE(named.name, QString(name));
+            QVERIFY(named.pseudo);
+            QCOMPARE(named.locale, QLocale("en_US"));
+            QCOMPARE(std::count_if(all.begin(), all.end(), [&](const LintLocale &l) { return l.name == name; }), 1);
+        }
+        QCOMPARE(lintLocales(QString("en_XA,de_DE")).size(), 2);
+        QVERIFY(!lintLocale("ar_EG").pseudo);
     }
 };
 

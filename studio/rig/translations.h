@@ -25,9 +25,9 @@ private:
     QMap<QString, std::shared_ptr<const QTranslator>> m_files;   // by file name
 };
 
-// A .ts file's finished translations: the same answers as the .qm lrelease would make of it, but
-// read where it lies, with nothing to build. Messages marked unfinished, vanished or obsolete, and
-// empty translations, are left out: the device shows its own wording for them.
+// A .ts file's finished translations: the same answers as the .qm `lrelease -nounfinished` makes
+// of it, but read where it lies, with nothing to build. Messages marked unfinished, vanished or
+// obsolete, and empty translations, are left out: the device shows the design's wording for them.
 class TsTranslator : public QTranslator {
 public:
     // Empty with `error` set where the file is not a readable .ts.
