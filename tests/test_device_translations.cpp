@@ -1,7 +1,8 @@
-// The device's texts in a translation and in the pseudo-locales, as `lint` shows them in a fresh
-// process: a German wording too long for its label is clipped in de_DE from a .ts and from the .qm
-// lrelease makes of it, and not without the folder; an unfinished one is not shown; a broken file
-// is status 2; en_XA's longer texts are found clipped where the built-in wording fits.
+// The device's texts in a translation and in the pseudo-locales, as `lint` and `run` show them in a
+// fresh process: a German wording too long for its label is clipped in de_DE from a .ts and from
+// the .qm lrelease makes of it, and not without the folder; an unfinished one is not shown; a
+// broken file is status 2; scenarios in worker processes read German and en_XA; en_XA's longer
+// texts are found clipped where the built-in wording fits.
 #include "test_main.h"
 #include "studio_command.h"
 
@@ -80,6 +81,26 @@ private slots:
         const StudioResult missing = runStudio({"lint", "--translations", dir.filePath("none"), "--locales", "de_DE"});
         QCOMPARE(missing.status, 2);
         QVERIFY2(missing.errors.contains("there is no folder"), qPrintable(missing.errors));
+    }
+
+    // Scenarios in worker processes, which are given the folder too: German from the folder, en_XA
+    // without one; the German scenario fails without the folder, where the device shows English.
+    void aScenarioShowsItsLocalesWording()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("device_de.ts"), QString(tsFile("de", "x", true)).replace("Brightness", "Time left: %1'")
+                                                    .replace(">x<", ">Restzeit: %1'<").toUtf8());
+        const QByteArray scenario = "name: The sleep timer\nstart: \"2026-12-16 23:00:00\"\nlocale: LOCALE\n"
+                                    "preferences: |\n  [Preferences]\n  SleepTime=3\nsteps:\n  - press: ENTER\n"
+                                    "  - expect: {caption: {lblTimeLeft: \"WORDING\"}}\n";
+        const QString german = dir.filePath("german.yaml"), pseudo = dir.filePath("pseudo.yaml");
+        writeFile(german, QByteArray(scenario).replace("LOCALE", "de_DE").replace("WORDING", "Restzeit: 3'"));
+        writeFile(pseudo, QByteArray(scenario).replace("LOCALE", "en_XA").replace("WORDING", "[Ťímé ĺéfť: 3' one two]"));
+        const StudioResult both = runStudio({"run", german, pseudo, "--jobs", "2", "--quiet", "--translations", dir.path()});
+        QVERIFY2(both.status == 0, qPrintable(QString::fromUtf8(both.output) + both.errors));
+        const StudioResult without = runStudio({"run", german, "--quiet"});
+        QCOMPARE(without.status, 1);
+        QVERIFY2(without.output.contains("found \"Time left: 3'\""), without.output.constData());
     }
 
     // en_XA needs no file: its longer wording is clipped where the built-in one fits, its

@@ -36,6 +36,8 @@ const std::vector<OptionRow> Options = {
     {"run", "jobs", "N", "N processes at once (default: one for each core)"},
     {"run", "shard", "K/N", "the K-th of N equal parts of the files, in the order given"},
     {"run", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"run", "translations", "DIR", "the device's texts in each scenario's locale in its translation in DIR, "
+                                   "as lint shows them"},
     {"run", "quiet", "", "no progress on a terminal"},
 
     {"explore", "out", "DIR", "write the storyboard into DIR"},

@@ -65,7 +65,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name == "run")
         return runCommand({args, line.value("shard"), line.value("out"), line.value("junit"),
                            line.value("jobs"), line.isSet("quiet"), line.isSet("worker"),
-                           line.value("design"), *design});
+                           line.value("design"), *design, line.value("translations")});
     if (name == "explore")
         return exploreCommand({line.value("out"), line.value("start"), line.value("timezone"),
                                line.value("preferences"), line.isSet("quiet"), *design});
