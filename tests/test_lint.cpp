@@ -224,7 +224,7 @@ private slots:
     void theShardsMakeTheWholeRunOnce()
     {
         const QStringList locales = {"fr_FR", "de_DE", "ja_JP"};
-        QList<QLocale> ls;
+        QList<LintLocale> ls;
         for (const QString &l : locales)
             ls << QLocale(l);
         const std::vector<Visit> whole = lintVisits(ls, builtInDesign());

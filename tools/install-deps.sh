@@ -37,6 +37,7 @@ test=(
   qt6-gtk-platformtheme                # GNOME's colour scheme, as a desktop gives it to the program
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
+  qt6-l10n-tools                       # lconvert and lrelease: the texts' .ts files read as Qt reads them
 )
 # To measure the program against an empty window.
 bench=(

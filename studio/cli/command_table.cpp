@@ -17,6 +17,8 @@ const std::vector<CommandRow> Commands = {
     {"design", "check FILE...", "list every error of design files, each at its line and column; exit 2 when "
                                 "there is one"},
     {"design", "actions", "list the actions a key map may run, each with what it does"},
+    {"texts", "export --out FILE", "write every text the device shows, with the elements and screens it is "
+                                   "shown on and the room each leaves it, for translators"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws, and the design's keys for dead ends, lost screens, "
                  "idle or hidden keys and ways back longer than its limits; exit 1 when a finding is not accepted"},
@@ -34,6 +36,8 @@ const std::vector<OptionRow> Options = {
     {"run", "jobs", "N", "N processes at once (default: one for each core)"},
     {"run", "shard", "K/N", "the K-th of N equal parts of the files, in the order given"},
     {"run", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"run", "translations", "DIR", "the device's texts in each scenario's locale in its translation in DIR, "
+                                   "as lint shows them"},
     {"run", "quiet", "", "no progress on a terminal"},
 
     {"explore", "out", "DIR", "write the storyboard into DIR"},
@@ -52,8 +56,15 @@ const std::vector<OptionRow> Options = {
 
     {"design", "out", "FILE", "write the export into FILE, not standard output"},
 
+    {"texts", "out", "FILE", "write the texts into FILE"},
+    {"texts", "locale", "LOCALE", "the language the file is for, as de_DE"},
+    {"texts", "format", "ts|xliff", "a Qt Linguist .ts file (default) or XLIFF 1.2, each text's room its maxwidth"},
+    {"texts", "design", "FILE", "the screens and wording of the design of FILE, not the built-in one"},
+
     {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
     {"lint", "locales", "all|LIST", "all, or locales such as fr_FR,de_DE (default: the user's)"},
+    {"lint", "translations", "DIR", "the device's texts in each locale's translation in DIR: device_fr_FR.ts or "
+                                    ".qm, else device_fr.ts or .qm"},
     {"lint", "accepted", "FILE", "the findings accepted, one a line, each with the figure it was accepted at"},
     {"lint", "update", "", "rewrite the figures of FILE's lines to this run's worst; a finding no line "
                            "matches stays not accepted"},

@@ -8,6 +8,7 @@
 #include "studio/cli/run_command.h"
 #include "studio/cli/runtime_folder.h"
 #include "studio/cli/storyboard_commands.h"
+#include "studio/cli/texts_command.h"
 #include "studio/cli/usage.h"
 #include "platform/errors.h"
 
@@ -64,10 +65,12 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     if (name == "run")
         return runCommand({args, line.value("shard"), line.value("out"), line.value("junit"),
                            line.value("jobs"), line.isSet("quiet"), line.isSet("worker"),
-                           line.value("design"), *design});
+                           line.value("design"), *design, line.value("translations")});
     if (name == "explore")
         return exploreCommand({line.value("out"), line.value("start"), line.value("timezone"),
                                line.value("preferences"), line.isSet("quiet"), *design});
+    if (name == "texts")
+        return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design});
     // lint, the one left: the command table knows no other.
     if (!args.isEmpty()) {
         err() << "lint takes no files; see --help" << Qt::endl;
@@ -75,7 +78,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     }
     return lintCommand({*design, line.isSet("locales") ? std::optional(line.value("locales")) : std::nullopt,
                         line.value("accepted"), line.isSet("update"), line.value("out"), line.value("shard"),
-                        line.isSet("quiet")});
+                        line.isSet("quiet"), line.value("translations")});
 }
 
 } // namespace studio

@@ -92,8 +92,18 @@ int lintCommand(const LintArguments &args)
         || (args.update && !canWriteFile("lint", args.accepted)))
         return 2;
 
+    std::shared_ptr<const TranslationFolder> translations;
+    if (!args.translations.isEmpty()) {
+        QString problem;
+        translations = TranslationFolder::read(args.translations, &problem);
+        if (!translations) {
+            err() << "lint: " << problem << Qt::endl;
+            return 2;
+        }
+    }
+
     g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
-    Linter linter(options.design);
+    Linter linter(options.design, translations);
     Progress progress(args.quiet);
     options.progress = [&](int done, int total, const Visit &next) {
         progress.show(QString("[%1/%2] %3, %4").arg(done).arg(total).arg(localeName(next.locale), next.condition.label()));

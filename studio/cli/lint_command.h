@@ -17,6 +17,7 @@ struct LintArguments {
     QString out;                             // where lint.html and findings.tsv go, or empty
     QString shard;                           // "K/N", or empty for the whole run
     bool quiet = false;                      // no progress on a terminal
+    QString translations;                    // a folder of device_<locale>.ts or .qm files, or empty
 };
 
 // Exit status 0 when every finding is accepted, 1 when one is not, 2 for bad

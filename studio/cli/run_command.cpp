@@ -98,9 +98,11 @@ private:
     Progress m_progress;
 };
 
-void runHere(const std::vector<RunJob> &jobs, const RunArguments &args, const RunEvents &events)
+void runHere(const std::vector<RunJob> &jobs, const RunArguments &args,
+             const std::shared_ptr<const TranslationFolder> &translations, const RunEvents &events)
 {
     Runner runner(args.out, args.design);
+    runner.setTranslations(translations);
     int current = 0;
     runner.interrupted = CatchInterrupt::interrupted;
     runner.progress = [&](int line, qint64 doneMs, qint64 totalMs) {
@@ -119,6 +121,8 @@ QStringList workerArguments(const RunArguments &args)
         arguments << "--out" << args.out;
     if (!args.designFile.isEmpty())
         arguments << "--design" << args.designFile;
+    if (!args.translations.isEmpty())
+        arguments << "--translations" << args.translations;
     return arguments;
 }
 
@@ -136,9 +140,19 @@ bool writeJunit(const QString &file, const std::vector<RunRecord> &records)
 
 int runCommand(const RunArguments &args)
 {
+    std::shared_ptr<const TranslationFolder> translations;
+    if (!args.translations.isEmpty()) {
+        QString problem;
+        translations = TranslationFolder::read(args.translations, &problem);
+        if (!translations) {
+            err() << "run: " << problem << Qt::endl;
+            return 2;
+        }
+    }
     if (args.worker) {
         CatchInterrupt interrupt;
         Runner runner(args.out, args.design);
+        runner.setTranslations(translations);
         runner.interrupted = CatchInterrupt::interrupted;
         return serveAsWorker(runner, CatchInterrupt::interrupted);
     }
@@ -176,7 +190,7 @@ int runCommand(const RunArguments &args)
         if (workers > 1)
             runInWorkers(jobs, workers, workerArguments(args), board.events(), CatchInterrupt::interrupted);
         else
-            runHere(jobs, args, board.events());
+            runHere(jobs, args, translations, board.events());
         records = board.finish();
         interrupted = CatchInterrupt::interrupted();
     }

@@ -18,6 +18,7 @@ struct RunArguments {
     bool worker = false;                     // a worker process of another run: jobs on standard input
     QString designFile;                      // passed on to the workers
     std::shared_ptr<const Design> design;
+    QString translations;                    // a folder of translations, or empty; passed on to the workers
 };
 
 // Exit status 0 when all passed, 1 when one failed, 2 for bad usage, an

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <stdexcept>
 
@@ -74,20 +75,33 @@ QList<QLocale> allLocales()
     return out;
 }
 
-QList<QLocale> lintLocales(const std::optional<QString> &asked)
+LintLocale lintLocale(const QString &name)
+{
+    if (const PseudoLocaleRow *pseudo = pseudoLocale(name))
+        return LintLocale(*pseudo);
+    // QLocale reads the start of a name it knows and drops the rest ("de_DE,fr_FR" as de_DE).
+    static const QRegularExpression word("^[A-Za-z]{2,3}([_-][A-Za-z0-9]+)*$");
+    const QLocale l(name);
+    if ((l.language() == QLocale::C && name != "C") || (name != "C" && !word.match(name).hasMatch()))
+        throw std::invalid_argument(
+            QString("there is no locale '%1'; give names such as fr_FR, de_CH or en_XA, or all").arg(name).toStdString());
+    return l;
+}
+
+QList<LintLocale> lintLocales(const std::optional<QString> &asked)
 {
     if (!asked)
         return {QLocale::system()};
-    if (*asked == "all")
-        return allLocales();
-    QList<QLocale> out;
-    for (const QString &name : asked->split(',', Qt::SkipEmptyParts)) {
-        const QLocale l(name.trimmed());
-        if (l.language() == QLocale::C && name.trimmed() != "C")
-            throw std::invalid_argument(QString("there is no locale '%1'; give names such as fr_FR or de_CH, or all")
-                                            .arg(name.trimmed()).toStdString());
-        out << l;
+    QList<LintLocale> out;
+    if (*asked == "all") {
+        for (const QLocale &l : allLocales())
+            out << l;
+        for (const PseudoLocaleRow &row : PseudoLocaleRows)
+            out << LintLocale(row);
+        return out;
     }
+    for (const QString &name : asked->split(',', Qt::SkipEmptyParts))
+        out << lintLocale(name.trimmed());
     if (out.isEmpty())
         throw std::invalid_argument("--locales names no locale");
     return out;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "studio/rig/pseudo_locale.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,9 +28,22 @@ struct Condition {
 QString localeName(const QLocale &locale);
 // Every locale Qt knows, once each, by name.
 QList<QLocale> allLocales();
-// "all", or names separated by commas; an unknown name is an error
-// (std::invalid_argument). None: the user's locale.
-QList<QLocale> lintLocales(const std::optional<QString> &asked);
+
+// A locale a lint visits: one Qt knows, or a pseudo-locale, its texts transformed, over the real
+// locale its dates and numbers are shown in.
+struct LintLocale {
+    LintLocale(const QLocale &locale) : name(localeName(locale)), locale(locale) {}
+    explicit LintLocale(const PseudoLocaleRow &row) : name(row.name), locale(row.dates), pseudo(row.pseudo) {}
+    QString name;                            // localeName(), or en_XA
+    QLocale locale;
+    std::optional<Pseudo> pseudo;
+};
+inline QString localeName(const LintLocale &locale) { return locale.name; }
+// A locale by its name, a pseudo-locale's too; std::invalid_argument for a name neither.
+LintLocale lintLocale(const QString &name);
+// "all" (every locale Qt knows, then the pseudo-locales), or names separated by commas; an
+// unknown name is an error (std::invalid_argument). None: the user's locale.
+QList<LintLocale> lintLocales(const std::optional<QString> &asked);
 
 // The conditions of `locale`: its widest date (long date and weather date,
 // each measured in its element's font in `design`, over every month and

@@ -27,6 +27,8 @@ struct Linter::Device {
     TaskCosts costs;                         // the tasks the design's limits bound; none without limits
     QTemporaryDir folder;
     DeviceRig rig{folder.path()};
+    std::shared_ptr<const TranslationFolder> translations;
+    std::map<Pseudo, std::shared_ptr<const QTranslator>> pseudo;
     // The process's locale and zone, put back when the linter goes.
     const QLocale locale;
     const QByteArray zone = platform::localTimeZone();
@@ -40,16 +42,30 @@ struct Linter::Device {
     // Starts the device as the visit says.
     void start(const Visit &visit)
     {
-        QLocale::setDefault(visit.locale);
+        QLocale::setDefault(visit.locale.locale);
+        rig.setTranslation(translation(visit.locale));
         if (!platform::setLocalTimeZone(visit.condition.zone))
             throw std::runtime_error("the time zone " + visit.condition.zone.toStdString() + " is not known here");
         rig.start(QDateTime::fromMSecsSinceEpoch(visit.condition.at.toMSecsSinceEpoch()), std::nullopt);
     }
+
+    std::shared_ptr<const QTranslator> translation(const LintLocale &locale)
+    {
+        if (locale.pseudo) {
+            std::shared_ptr<const QTranslator> &made = pseudo[*locale.pseudo];
+            if (!made)
+                made = std::make_shared<PseudoTranslator>(*locale.pseudo, design->texts);
+            return made;
+        }
+        return translations ? translations->forLocale(locale.name) : nullptr;
+    }
 };
 
-Linter::Linter(std::shared_ptr<const Design> design) : m_device(std::make_unique<Device>())
+Linter::Linter(std::shared_ptr<const Design> design, std::shared_ptr<const TranslationFolder> translations)
+    : m_device(std::make_unique<Device>())
 {
     m_device->design = design ? design : std::make_shared<const Design>(builtInDesign());
+    m_device->translations = std::move(translations);
     ExploreStart start;
     start.at = defaultExploreStart();
     start.design = design;
@@ -106,7 +122,9 @@ QImage Linter::picture(const Finding &finding)
     const std::optional<Pair> pair = pairFromName(finding.screen);
     if (!pair)
         return {};
-    d.start({QLocale(finding.locale), finding.condition});
+    // An interaction finding's locale, *, is none Qt knows: the C locale's dates.
+    const PseudoLocaleRow *pseudo = pseudoLocale(finding.locale);
+    d.start({pseudo ? LintLocale(*pseudo) : LintLocale(QLocale(finding.locale)), finding.condition});
     for (const QString &input : d.map.routes.value(*pair))
         applyMapInput(d.rig, input);
     QImage image = d.rig.screen().convertToFormat(QImage::Format_RGB32);
@@ -119,11 +137,11 @@ QImage Linter::picture(const Finding &finding)
     return image;
 }
 
-std::vector<Visit> lintVisits(const QList<QLocale> &locales, const Design &design)
+std::vector<Visit> lintVisits(const QList<LintLocale> &locales, const Design &design)
 {
     std::vector<Visit> visits;
-    for (const QLocale &locale : locales)
-        for (const Condition &c : lintConditions(locale, design))
+    for (const LintLocale &locale : locales)
+        for (const Condition &c : lintConditions(locale.locale, design))
             visits.push_back({locale, c});
     return visits;
 }

@@ -3,6 +3,7 @@
 
 #include "studio/explore/state_map.h"
 #include "studio/lint/conditions.h"
+#include "studio/rig/translations.h"
 
 #include <QImage>
 #include <functional>
@@ -27,13 +28,13 @@ struct Finding {
 
 // One locale under one condition: the unit a shard is made of.
 struct Visit {
-    QLocale locale;
+    LintLocale locale;
     Condition condition;
 };
 
 struct LintOptions {
     std::shared_ptr<const Design> design;    // none: the built-in one
-    QList<QLocale> locales;
+    QList<LintLocale> locales;
     int shard = 1;                           // the shard-th of `shards` equal parts
     int shards = 1;
     // Told before each visit, how many of how many came before it; a visit
@@ -53,7 +54,7 @@ struct LintResult {
 };
 
 // Every visit of a whole run, in order.
-std::vector<Visit> lintVisits(const QList<QLocale> &locales, const Design &design);
+std::vector<Visit> lintVisits(const QList<LintLocale> &locales, const Design &design);
 // The shard-th (from 1) of `shards` parts of `visits`, as equal as whole visits allow.
 std::vector<Visit> shardOf(const std::vector<Visit> &visits, int shard, int shards);
 
@@ -61,7 +62,10 @@ std::vector<Visit> shardOf(const std::vector<Visit> &visits, int shard, int shar
 // locale and condition and taken down each screen's route again.
 class Linter {
 public:
-    explicit Linter(std::shared_ptr<const Design> design);
+    // The texts in each locale as `translations` has them, where it has them; a pseudo-locale's
+    // always its transform of the design's wording.
+    explicit Linter(std::shared_ptr<const Design> design,
+                    std::shared_ptr<const TranslationFolder> translations = nullptr);
     ~Linter();
     // The findings of every screen in one visit, and how many screens it
     // checked; std::runtime_error where the visit's time zone is unknown here.

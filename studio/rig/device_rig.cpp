@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QSet>
+#include <QTranslator>
 
 namespace studio {
 
@@ -50,6 +51,28 @@ std::vector<KeyRow> keyRows(const std::vector<KeyBinding> &map)
     }
     return rows;
 }
+
+// A translation over the design's wording: the first that has a text's wording gives it.
+class LayeredTranslator : public QTranslator {
+public:
+    LayeredTranslator(std::shared_ptr<const QTranslator> top, const QTranslator *below)
+        : m_top(std::move(top)), m_below(below)
+    {
+    }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        const QString own = m_top->translate(context, sourceText, disambiguation, n);
+        if (!own.isEmpty())
+            return own;
+        return m_below ? m_below->translate(context, sourceText, disambiguation, n) : QString();
+    }
+    bool isEmpty() const override { return m_top->isEmpty() && (!m_below || m_below->isEmpty()); }
+
+private:
+    std::shared_ptr<const QTranslator> m_top;
+    const QTranslator *m_below;
+};
 
 } // namespace
 
@@ -97,6 +120,11 @@ void DeviceRig::build(const QDateTime &at)
         m_context->setDesign(*m_design);
         if (m_design->keys)
             m_context->keys = keyRows(*m_design->keys);
+    }
+    m_translator.reset();
+    if (m_translation) {
+        m_translator = std::make_unique<LayeredTranslator>(m_translation, m_context->translator);
+        m_context->translator = m_translator.get();
     }
     m_context->observer = [this](QObject *source, int depth) {
         if (!m_form || !onEvent)

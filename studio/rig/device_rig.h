@@ -18,6 +18,7 @@
 
 class TfrmMain;
 struct DeviceContext;
+class QTranslator;
 class QWidget;
 namespace platform {
 class FakeClock;
@@ -72,6 +73,9 @@ public:
     // The design the windows built from now on show; none: the built-in one.
     void setDesign(std::shared_ptr<const Design> design) { m_design = std::move(design); }
     const std::shared_ptr<const Design> &design() const { return m_design; }
+    // The translation the windows built from now on show the device's texts in: its wording of a
+    // text where it has one, else the design's; none: the design's wording alone.
+    void setTranslation(std::shared_ptr<const QTranslator> translation) { m_translation = std::move(translation); }
     // False once POWER has closed the window.
     bool on() const { return m_form != nullptr; }
     TfrmMain *form() const { return m_form.get(); }
@@ -139,6 +143,8 @@ private:
     QWidget *m_host;
     // The window's context and clock outlive it.
     std::unique_ptr<DeviceContext> m_context;
+    std::shared_ptr<const QTranslator> m_translation;
+    std::unique_ptr<QTranslator> m_translator;   // the translation over the design's wording
     std::unique_ptr<platform::FakeClock> m_clock;
     std::unique_ptr<TfrmMain> m_form;
     std::shared_ptr<const Design> m_design;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "studio/rig/translations.h"
 #include "studio/scenario/scenario.h"
 
 #include <QDateTime>
@@ -48,6 +49,9 @@ class Runner {
 public:
     // The devices show `design`; none: the built-in one.
     explicit Runner(const QString &outDir = QString(), std::shared_ptr<const Design> design = nullptr);
+    // The texts in each scenario's locale as `translations` has them, where it has them; in a
+    // pseudo-locale (en_XA, ar_XB), its transform of the design's wording, with its real locale's dates.
+    void setTranslations(std::shared_ptr<const TranslationFolder> translations) { m_translations = std::move(translations); }
     // Its pictures go into `folder` under the output folder; none given: a
     // folder named for the file, and not yet taken by this runner.
     ScenarioResult run(const Scenario &scenario, const QString &folder = QString());
@@ -63,6 +67,7 @@ private:
 
     QString m_outDir;
     std::shared_ptr<const Design> m_design;
+    std::shared_ptr<const TranslationFolder> m_translations;
     QString m_failureFolder;                 // made at the first failure without outDir
     QStringList m_folders;                   // one per scenario, though two files share a name
 };
