@@ -2,6 +2,7 @@
 // the live device played again in the new design, every screen explored, the dock painted.
 // Prints rows of the benchmark table: figure, value, unit, separated by tabs.
 #include "bench/median.h"
+#include "bench/studio_window_options.h"
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
 #include "studio/session/live_device.h"
@@ -24,11 +25,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dir;
-    studio::StudioOptions options;
-    options.workspace = dir.filePath("workspace");
-    options.settingsFile = dir.filePath("studio.conf");
-    options.start = QDateTime(QDate(2026, 1, 5), QTime(7, 29));
-    options.zone = "UTC";
+    studio::StudioOptions options = benchWindowOptions(dir);
     studio::StudioWindow window(options);
     window.show();
     auto *dock = window.findChild<QDockWidget *>("storyboardDock");

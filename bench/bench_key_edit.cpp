@@ -3,6 +3,7 @@
 // search again, as the keys changed). Each run gives the clock's ENTER another action, so that
 // no run finds costs worked out before. Prints rows of the benchmark table: figure, value, unit.
 #include "bench/median.h"
+#include "bench/studio_window_options.h"
 #include "studio/rig/key_actions.h"
 #include "studio/session/design_document.h"
 #include "studio/session/design_storyboard.h"
@@ -26,11 +27,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dir;
-    studio::StudioOptions options;
-    options.workspace = dir.filePath("workspace");
-    options.settingsFile = dir.filePath("studio.conf");
-    options.start = QDateTime(QDate(2026, 1, 5), QTime(7, 29));
-    options.zone = "UTC";
+    studio::StudioOptions options = benchWindowOptions(dir);
     options.makeStoryboard = true;           // the state map follows the design
     studio::StudioWindow window(options);
     window.show();

@@ -3,6 +3,7 @@
 #include "studio/cli/console.h"
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
+#include "studio/cli/translations_option.h"
 #include "studio/cli/writable.h"
 #include "studio/lint/accepted_update.h"
 #include "studio/lint/lint_report.h"
@@ -93,14 +94,8 @@ int lintCommand(const LintArguments &args)
         return 2;
 
     std::shared_ptr<const TranslationFolder> translations;
-    if (!args.translations.isEmpty()) {
-        QString problem;
-        translations = TranslationFolder::read(args.translations, &problem);
-        if (!translations) {
-            err() << "lint: " << problem << Qt::endl;
-            return 2;
-        }
-    }
+    if (!readTranslationsOption("lint", args.translations, translations))
+        return 2;
 
     g_previousHandler = qInstallMessageHandler(countUnshapedScripts);
     Linter linter(options.design, translations);

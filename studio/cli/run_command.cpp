@@ -4,6 +4,7 @@
 #include "studio/cli/interrupt.h"
 #include "studio/cli/progress.h"
 #include "studio/cli/run_workers.h"
+#include "studio/cli/translations_option.h"
 #include "studio/cli/writable.h"
 #include "platform/datetime.h"
 #include "studio/scenario/junit.h"
@@ -141,14 +142,8 @@ bool writeJunit(const QString &file, const std::vector<RunRecord> &records)
 int runCommand(const RunArguments &args)
 {
     std::shared_ptr<const TranslationFolder> translations;
-    if (!args.translations.isEmpty()) {
-        QString problem;
-        translations = TranslationFolder::read(args.translations, &problem);
-        if (!translations) {
-            err() << "run: " << problem << Qt::endl;
-            return 2;
-        }
-    }
+    if (!readTranslationsOption("run", args.translations, translations))
+        return 2;
     if (args.worker) {
         CatchInterrupt interrupt;
         Runner runner(args.out, args.design);

@@ -34,24 +34,16 @@ std::vector<TextEdit> listEdits(const YamlText &yaml, const YAML::Node &list, bo
 
 namespace {
 
-std::optional<QByteArrayList> keyRows(const Design &design)
+// A list of the design's rows as the writer spells each; none where the design gives none.
+template <class Row>
+std::optional<QByteArrayList> rowsYaml(const std::optional<std::vector<Row>> &rows, QByteArray (*yaml)(const Row &))
 {
-    if (!design.keys)
+    if (!rows)
         return std::nullopt;
-    QByteArrayList rows;
-    for (const KeyBinding &b : *design.keys)
-        rows << keyRowYaml(b);
-    return rows;
-}
-
-std::optional<QByteArrayList> availabilityRows(const Design &design)
-{
-    if (!design.availability)
-        return std::nullopt;
-    QByteArrayList rows;
-    for (const AvailabilityRow &a : *design.availability)
-        rows << availabilityRowYaml(a);
-    return rows;
+    QByteArrayList spelled;
+    for (const Row &row : *rows)
+        spelled << yaml(row);
+    return spelled;
 }
 
 } // namespace
@@ -63,8 +55,9 @@ std::vector<TextEdit> keyPartEdits(const YamlText &yaml, const QByteArray &text,
         const char *name;
         std::optional<QByteArrayList> was, now;
     } parts[] = {
-        {"keys", keyRows(before), keyRows(after)},
-        {"availability", availabilityRows(before), availabilityRows(after)},
+        {"keys", rowsYaml(before.keys, keyRowYaml), rowsYaml(after.keys, keyRowYaml)},
+        {"availability", rowsYaml(before.availability, availabilityRowYaml),
+         rowsYaml(after.availability, availabilityRowYaml)},
     };
     std::vector<TextEdit> edits;
     QByteArray appended;

@@ -210,6 +210,8 @@ ScreenChange compareScreen(const QString &screen, const QImage &before, const QI
     return c;
 }
 
+QString noAcceptedStoryboard(const QString &dir) { return dir + " holds no accepted storyboard (no transitions.md)"; }
+
 QStringList destinations(const std::vector<Transition> &transitions, const QString &from, const QString &input)
 {
     QStringList to;
@@ -232,7 +234,7 @@ Review reviewStoryboard(const QString &acceptedDir, const StateMap &fresh,
     Review r;
     const std::optional<std::vector<Transition>> oldTransitions = readTransitions(acceptedDir);
     if (!QFileInfo(acceptedDir).isDir() || !oldTransitions) {
-        r.error = acceptedDir + " holds no accepted storyboard (no transitions.md)";
+        r.error = noAcceptedStoryboard(acceptedDir);
         return r;
     }
     const std::vector<Transition> &newTransitions = fresh.transitions;
@@ -293,12 +295,12 @@ Review reviewStoryboards(const QString &acceptedDir, const QString &newDir,
 {
     const std::optional<StateMap> fresh = readStoryboard(newDir);
     Review r;
-    if (!fresh)
-        r.error = newDir + " holds no storyboard (no transitions.md): explore --out writes one";
-    if (!QFileInfo(acceptedDir).isDir() || !readTransitions(acceptedDir))
-        r.error = acceptedDir + " holds no accepted storyboard (no transitions.md)";
-    if (r.error.isEmpty())
+    if (fresh)
         r = reviewStoryboard(acceptedDir, *fresh, progress);
+    else if (QFileInfo(acceptedDir).isDir() && readTransitions(acceptedDir))
+        r.error = newDir + " holds no storyboard (no transitions.md): explore --out writes one";
+    else
+        r.error = noAcceptedStoryboard(acceptedDir);
     r.newDir = newDir;
     return r;
 }

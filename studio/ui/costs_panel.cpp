@@ -3,6 +3,7 @@
 #include "studio/ui/costs_panel.h"
 #include "studio/session/design_storyboard.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -58,18 +59,18 @@ void CostsPanel::refresh()
         return;
     }
     const std::vector<CostChange> changes = costChanges(m_storyboard.savedCosts().value_or(std::vector<TaskCost>{}), *costs);
+    QHash<QString, const CostChange *> changeOf;
+    for (const CostChange &c : changes)
+        changeOf.insert(c.task, &c);
     // The tasks whose cost changed first, each part in the table's order.
     std::vector<const TaskCost *> rows;
     for (const TaskCost &task : *costs)
         rows.push_back(&task);
-    std::stable_partition(rows.begin(), rows.end(), [&](const TaskCost *task) {
-        return std::any_of(changes.begin(), changes.end(), [&](const CostChange &c) { return c.task == task->task; });
-    });
+    std::stable_partition(rows.begin(), rows.end(), [&](const TaskCost *task) { return changeOf.contains(task->task); });
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const TaskCost &task = *rows[std::size_t(r)];
-        const auto change = std::find_if(changes.begin(), changes.end(),
-                                         [&](const CostChange &c) { return c.task == task.task; });
+        const CostChange *change = changeOf.value(task.task);
         const QStringList cells = QStringList{task.task} + task.figures();
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
@@ -77,9 +78,9 @@ void CostsPanel::refresh()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (!task.possible())
                 item->setBackground(kImpossible);
-            else if (change != changes.end())
+            else if (change)
                 item->setBackground(kChanged);
-            if (change != changes.end())
+            if (change)
                 item->setToolTip(QString("%1: %2 when saved, %3 now").arg(task.task, change->before, change->after));
             m_table->setItem(r, c, item);
         }

@@ -61,9 +61,10 @@ QString MapView::load(const QString &folder)
     const std::optional<std::vector<Transition>> transitions = readTransitions(folder);
     if (!transitions)
         return "no transitions.md in " + folder;
-    const QString problem = draw(dot.readAll(), *transitions);
+    const QString problem = draw(dot.readAll());
     if (!problem.isEmpty())
         return problem;
+    m_transitions = *transitions;
     m_pictures.clear();
     for (const QString &name : m_boxes.keys())
         if (const QImage picture(folder + "/" + name + ".png"); !picture.isNull())
@@ -75,7 +76,7 @@ QString MapView::load(const StateMap &map)
 {
     const QByteArray dot = toDot(map);
     if (dot != m_dot || !loaded())
-        if (const QString problem = draw(dot, map.transitions); !problem.isEmpty())
+        if (const QString problem = draw(dot); !problem.isEmpty())
             return problem;
     m_transitions = map.transitions;
     m_pictures.clear();
@@ -84,7 +85,7 @@ QString MapView::load(const StateMap &map)
     return {};
 }
 
-QString MapView::draw(const QByteArray &dot, const std::vector<Transition> &transitions)
+QString MapView::draw(const QByteArray &dot)
 {
     QString why;
     const std::optional<MapLayout> layout = layOut(dot, &why);
@@ -93,7 +94,6 @@ QString MapView::draw(const QByteArray &dot, const std::vector<Transition> &tran
     scene()->clear();
     m_boxes.clear();
     m_edges.clear();
-    m_transitions = transitions;
     m_current.clear();
     m_dot = dot;
 

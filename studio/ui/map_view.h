@@ -61,7 +61,8 @@ private:
     // Until the designer zooms: the whole map when it reads so, else 1. Fit: the whole map, however small.
     enum class Scaling { Readable, Fit, Chosen };
 
-    QString draw(const QByteArray &dot, const std::vector<Transition> &transitions);
+    // Lays out the graph and draws its boxes and edges; the caller gives the transitions and pictures.
+    QString draw(const QByteArray &dot);
     void scaleTo(double zoom);
     void follow();                           // keeps the current pair in view
     double fitZoom() const;
