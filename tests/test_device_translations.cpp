@@ -2,7 +2,7 @@
 // fresh process: a German wording too long for its label is clipped in de_DE from a .ts and from
 // the .qm lrelease makes of it, and not without the folder; an unfinished one is not shown; a
 // broken file is status 2; scenarios in worker processes read German and en_XA; en_XA's longer
-// texts are found clipped where the built-in wording fits.
+// texts are found clipped where the built-in wording fits; explore draws in a locale and its translation.
 #include "test_main.h"
 #include "studio_command.h"
 
@@ -101,6 +101,38 @@ private slots:
         const StudioResult without = runStudio({"run", german, "--quiet"});
         QCOMPARE(without.status, 1);
         QVERIFY2(without.output.contains("found \"Time left: 3'\""), without.output.constData());
+    }
+
+    // explore draws in the locale it is given, dates and texts, and the scenario reaching each screen
+    // names that locale; a list of locales is refused.
+    void exploreDrawsInItsLocale()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("device_de.ts"), tsFile("de", "Helligkeit", true));
+        const struct {
+            QStringList options;
+            QString brightness, date, locale;
+        } rows[] = {
+            {{}, "Brightness", "Monday", ""},
+            {{"--locale", "de_DE", "--translations", dir.path()}, "Helligkeit", "Montag", "locale: de_DE\n"},
+            {{"--locale", "de_DE"}, "Brightness", "Montag", "locale: de_DE\n"},
+            {{"--locale", "en_XA"}, QString::fromUtf8("[Bŕíĝĥťñéšš one t]"), "Monday", "locale: en_XA\n"},
+        };
+        for (const auto &row : rows) {
+            QTemporaryDir out;
+            const StudioResult r = runStudio(QStringList{"explore", "--quiet", "--out", out.path()} + row.options);
+            QVERIFY2(r.status == 0, qPrintable(r.errors));
+            const QString elements = QString::fromUtf8(fileContents(out.filePath("elements.tsv")));
+            QVERIFY2(elements.contains("\tlblBrightness\t") && elements.contains("\t" + row.brightness + "\t"),
+                     qPrintable(row.options.join(' ')));
+            QVERIFY2(elements.contains("\tlblDate\t") && elements.contains("\t" + row.date + ", "), qPrintable(row.options.join(' ')));
+            const QByteArray scenario = fileContents(out.filePath("scenarios/tsDisplay-tdBrightness.yaml"));
+            QCOMPARE(scenario.contains("locale:"), !row.locale.isEmpty());
+            QVERIFY(scenario.contains(row.locale.toUtf8()));
+        }
+        const StudioResult list = runStudio({"explore", "--out", dir.filePath("x"), "--locale", "de_DE,fr_FR"});
+        QCOMPARE(list.status, 2);
+        QVERIFY2(list.errors.contains("--locale takes one locale"), qPrintable(list.errors));
     }
 
     // en_XA needs no file: its longer wording is clipped where the built-in one fits, its

@@ -45,6 +45,8 @@ const std::vector<OptionRow> Options = {
     {"explore", "timezone", "ZONE", "the time zone, as Europe/Paris (default UTC)"},
     {"explore", "preferences", "FILE", "the preferences file to start from"},
     {"explore", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"explore", "locale", "LOCALE", "the device's locale, as fr_FR or the pseudo-locale en_XA (default: C)"},
+    {"explore", "translations", "DIR", "the device's texts in the locale's translation in DIR, as lint shows them"},
     {"explore", "quiet", "", "no progress on a terminal"},
 
     {"compare", "out", "DIR", "write the difference pictures into DIR (default: NEW_DIR/differences)"},

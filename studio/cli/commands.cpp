@@ -68,7 +68,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
                            line.value("design"), *design, line.value("translations")});
     if (name == "explore")
         return exploreCommand({line.value("out"), line.value("start"), line.value("timezone"),
-                               line.value("preferences"), line.isSet("quiet"), *design});
+                               line.value("preferences"), line.isSet("quiet"), *design, line.value("locale"),
+                               line.value("translations")});
     if (name == "texts")
         return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design});
     // lint, the one left: the command table knows no other.

@@ -2,6 +2,7 @@
 #include "studio/cli/explore_command.h"
 #include "studio/cli/console.h"
 #include "studio/cli/progress.h"
+#include "studio/cli/translations_option.h"
 #include "studio/cli/writable.h"
 #include "platform/datetime.h"
 #include "studio/explore/compare.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 namespace studio {
 
@@ -29,7 +29,10 @@ int exploreCommand(const ExploreArguments &args)
         err() << "unknown time zone \"" << zone << "\"" << Qt::endl;
         return 2;
     }
-    QLocale::setDefault(QLocale::c());
+    const std::optional<QString> locale = readLocaleOption("explore", args.locale, "C");
+    if (!locale || !readTranslationsOption("explore", args.translations, start.translations))
+        return 2;
+    start.locale = *locale;
     start.at = args.start.isEmpty() ? defaultExploreStart() : QDateTime::fromString(args.start, "yyyy-MM-dd HH:mm:ss");
     if (!start.at.isValid()) {
         err() << "--start takes a local date and time, as \"2026-01-05 07:29:00\"" << Qt::endl;

@@ -15,6 +15,8 @@ struct ExploreArguments {
     QString preferences;                     // the preferences file to start from, or empty
     bool quiet = false;                      // no progress on a terminal
     std::shared_ptr<const Design> design;    // none: the built-in one
+    QString locale;                          // the device's locale, or empty for C
+    QString translations;                    // the folder of the texts' translations, or empty
 };
 
 // Exit status 0 when every screen was drawn, 1 when the device reached a screen its model

@@ -6,7 +6,7 @@
 #include "studio/cli/writable.h"
 #include "studio/explore/explorer.h"
 #include "studio/explore/text_places.h"
-#include "studio/lint/conditions.h"
+#include "studio/cli/translations_option.h"
 
 #include <QLocale>
 #include <QSaveFile>
@@ -114,18 +114,6 @@ void writeXliff(QXmlStreamWriter &xml, const std::vector<Entry> &entries, const 
         xml.writeEndElement();
 }
 
-// The locale --locale names, as the lint names it; an empty string where none is given.
-std::optional<QString> languageOf(const QString &asked)
-{
-    if (asked.isEmpty())
-        return QString();
-    try {
-        return lintLocale(asked).name;
-    } catch (const std::invalid_argument &) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 int textsCommand(const TextsArguments &args)
@@ -143,11 +131,9 @@ int textsCommand(const TextsArguments &args)
         err() << "texts: --format takes ts or xliff, not \"" << format << "\"" << Qt::endl;
         return 2;
     }
-    const std::optional<QString> language = languageOf(args.locale);
-    if (!language) {
-        err() << "texts: --locale takes one locale such as de_DE, not \"" << args.locale << "\"" << Qt::endl;
+    const std::optional<QString> language = readLocaleOption("texts", args.locale, QString());
+    if (!language)
         return 2;
-    }
     if (!canWriteFile("texts", args.out))
         return 2;
 

@@ -1,6 +1,9 @@
-// The --translations option read once for every command that takes it.
+// The --translations and --locale options read once for every command that takes them.
 #include "studio/cli/translations_option.h"
 #include "studio/cli/console.h"
+#include "studio/lint/conditions.h"
+
+#include <stdexcept>
 
 namespace studio {
 
@@ -15,6 +18,18 @@ bool readTranslationsOption(const QString &command, const QString &dir,
     if (!folder)
         err() << command << ": " << problem << Qt::endl;
     return folder != nullptr;
+}
+
+std::optional<QString> readLocaleOption(const QString &command, const QString &asked, const QString &fallback)
+{
+    if (asked.isEmpty())
+        return fallback;
+    try {
+        return lintLocale(asked).name;
+    } catch (const std::invalid_argument &) {
+        err() << command << ": --locale takes one locale such as de_DE or en_XA, not \"" << asked << "\"" << Qt::endl;
+        return std::nullopt;
+    }
 }
 
 } // namespace studio

@@ -1,7 +1,9 @@
-// --translations DIR as the commands that take it read it.
+// --translations DIR and --locale L as the commands that take them read them.
 #pragma once
 
 #include "studio/rig/translations.h"
+
+#include <optional>
 
 namespace studio {
 
@@ -9,5 +11,9 @@ namespace studio {
 // standard error as "COMMAND: REASON", where it cannot be read.
 bool readTranslationsOption(const QString &command, const QString &dir,
                             std::shared_ptr<const TranslationFolder> &folder);
+
+// The one locale --locale names ("de_DE", "en_XA"; `fallback` where none is given); none, with the
+// reason on standard error as "COMMAND: REASON", where it names no locale or more than one.
+std::optional<QString> readLocaleOption(const QString &command, const QString &asked, const QString &fallback);
 
 } // namespace studio

@@ -1,6 +1,7 @@
 // Breadth-first walk on one window: the device is returned to each state
 // reached and tried with each input; the first screen of each pair is kept.
 #include "studio/explore/explorer.h"
+#include "studio/rig/device_language.h"
 #include "model/key_availability.h"
 #include "studio/explore/reproductions.h"
 #include "studio/explore/shown_elements.h"
@@ -56,6 +57,13 @@ StateMap explore(const ExploreStart &start)
     const std::vector<AvailabilityRow> &availability =
         start.design ? start.design->availabilityRows() : builtInAvailability();
     StateMap map;
+    const std::optional<DeviceLanguage> language =
+        deviceLanguage(start.locale, start.design ? *start.design : builtInDesign(), start.translations.get());
+    if (!language)
+        map.errors << QString("unknown locale \"%1\": the screens are drawn in C").arg(start.locale);
+    const DefaultLocale dates(language ? language->dates : QLocale::c());
+    if (language)
+        rig.setTranslation(language->translation);
     std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;
     std::map<Node, QStringList> paths;       // the shortest inputs from the start to each state
     std::map<Node, std::vector<Step>> steps; // the same as a scenario's steps

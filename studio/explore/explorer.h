@@ -4,6 +4,7 @@
 
 #include "studio/explore/state_map.h"
 #include "studio/rig/device_rig.h"
+#include "studio/rig/translations.h"
 
 #include <functional>
 
@@ -17,6 +18,10 @@ struct ExploreStart {
     // Told as each screen is left for the next: the screens found so far, and those still to visit.
     std::function<void(int found, int toVisit)> progress = nullptr;
     bool withCosts = false;                  // the table of what each task costs (task_costs.h)
+    // The device's locale, as a scenario names it ("C", "fr_FR", a pseudo-locale such as "en_XA"),
+    // and the translations its texts are shown in where one is for that locale.
+    QString locale = "C";
+    std::shared_ptr<const TranslationFolder> translations = nullptr;
 };
 
 // The fixed start of the storyboard when none is given: a Monday morning.

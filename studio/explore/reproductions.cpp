@@ -24,6 +24,7 @@ Scenario reproduction(const ExploreStart &start, Pair pair, const std::vector<St
     s.startDate = start.at.date();
     s.startTime = start.at.time();
     s.timezone = platform::localTimeZone();
+    s.locale = start.locale;
     s.preferences = start.preferences;
     s.steps = steps;
     Expect expect;

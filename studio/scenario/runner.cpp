@@ -1,7 +1,7 @@
 // The runner: one rig per scenario, each step done and recorded, the first failure kept with a picture.
 #include "studio/scenario/runner.h"
 #include "studio/rig/device_rig.h"
-#include "studio/rig/pseudo_locale.h"
+#include "studio/rig/device_language.h"
 #include "studio/scenario/expectations.h"
 #include "studio/scenario/scenario_yaml.h"
 #include "platform/datetime.h"
@@ -143,13 +143,13 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
         fail(1, QString("unknown time zone \"%1\"").arg(QString::fromUtf8(s.timezone)));
         return r;
     }
-    const PseudoLocaleRow *pseudo = pseudoLocale(s.locale);
-    const QLocale locale(pseudo ? QString(pseudo->dates) : s.locale);
-    if (locale == QLocale::c() && s.locale != "C") {
+    const std::optional<DeviceLanguage> language =
+        deviceLanguage(s.locale, m_design ? *m_design : builtInDesign(), m_translations.get());
+    if (!language) {
         fail(1, QString("unknown locale \"%1\"").arg(s.locale));
         return r;
     }
-    QLocale::setDefault(locale);
+    QLocale::setDefault(language->dates);
     const std::vector<QDateTime> readings = platform::localReadings(s.startDate, s.startTime);
     if (readings.empty()) {
         fail(1, QString("the local clock in %1 never reads %2: it skips it")
@@ -177,10 +177,7 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
     QTemporaryDir work;
     DeviceRig rig(work.path());
     rig.setDesign(m_design);
-    if (pseudo)
-        rig.setTranslation(std::make_shared<PseudoTranslator>(pseudo->pseudo, (m_design ? *m_design : builtInDesign()).texts));
-    else if (m_translations)
-        rig.setTranslation(m_translations->forLocale(s.locale));
+    rig.setTranslation(language->translation);
     rig.start(r.start, s.preferences);
 
     for (const Step &step : s.steps) {
