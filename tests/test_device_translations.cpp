@@ -103,6 +103,47 @@ private slots:
         QVERIFY2(without.output.contains("found \"Time left: 3'\""), without.output.constData());
     }
 
+    // A language with a file must translate every text: each element showing a text the file leaves
+    // out (or unfinished) is a finding in that language, none in a language without a file; an
+    // accepted line takes one element, not a text newly left out on another; lint.html shows a text
+    // on no screen without a picture.
+    void aLanguageWithAFileTranslatesEveryText()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("device_de.ts"), tsFile("de", "Helligkeit", true));
+        const QString out = dir.filePath("out");
+        const QStringList lines = lint({"--translations", dir.path(), "--locales", "de_DE,fr_FR", "--out", out});
+        const QStringList timeLeft = findings(lines, "untranslated", "lblTimeLeft", "de_DE");
+        QCOMPARE(timeLeft.size(), 1);
+        QVERIFY2(timeLeft.front().startsWith("untranslated tsClockRadioSleeptimer-tdClockRadio lblTimeLeft de_DE "),
+                 qPrintable(timeLeft.front()));
+        QVERIFY2(timeLeft.front().endsWith(" untranslated: \"Time left: %1'\""), qPrintable(timeLeft.front()));
+        QVERIFY2(findings(lines, "untranslated", "lblPreset", "de_DE").value(0).endsWith(
+                     "untranslated: \"Preset: %1\", \"Preset: AL-1\", \"Preset: SL\""),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(findings(lines, "untranslated", "lblVolume", "de_DE").value(0).section(' ', 1, 1), QString("-"));
+        QCOMPARE(findings(lines, "untranslated", "lblBrightness", "de_DE"), QStringList());
+        for (const QString &l : lines)
+            QVERIFY2(!(l.startsWith("untranslated ") && l.section(' ', 3, 3) == "fr_FR"), qPrintable(l));
+        QVERIFY(fileContents(out + "/lint.html").contains("untranslated <code>-</code></h2><p>Worst case: "));
+
+        // Brightness unfinished: its element is found, the accepted line of lblTimeLeft does not take it.
+        writeFile(dir.filePath("device_de.ts"), tsFile("de", "Helligkeit", false));
+        writeFile(dir.filePath("accepted.txt"), "untranslated * lblTimeLeft de_DE  # said in words\n");
+        const StudioResult r = runStudio({"lint", "--translations", dir.path(), "--locales", "de_DE", "--accepted",
+                                          dir.filePath("accepted.txt"), "--out", out});
+        QCOMPARE(r.status, 1);
+        const QStringList rows = QString::fromUtf8(fileContents(out + "/findings.tsv")).split('\n');
+        const auto row = [&](const QString &element) {
+            for (const QString &l : rows)
+                if (l.startsWith("untranslated\t") && l.section('\t', 2, 2) == element)
+                    return l;
+            return QString();
+        };
+        QVERIFY2(row("lblTimeLeft").endsWith("\tyes\tsaid in words"), qPrintable(row("lblTimeLeft")));
+        QVERIFY2(row("lblBrightness").contains("untranslated: \"Brightness\"\tno\t"), qPrintable(row("lblBrightness")));
+    }
+
     // explore draws in the locale it is given, dates and texts, and the scenario reaching each screen
     // names that locale; a list of locales is refused.
     void exploreDrawsInItsLocale()

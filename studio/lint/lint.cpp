@@ -5,6 +5,7 @@
 #include "studio/explore/task_costs.h"
 #include "studio/lint/interaction.h"
 #include "studio/lint/rules.h"
+#include "studio/lint/untranslated.h"
 #include "studio/scenario/shard.h"
 
 #include <QPainter>
@@ -29,6 +30,7 @@ struct Linter::Device {
     DeviceRig rig{folder.path()};
     std::shared_ptr<const TranslationFolder> translations;
     std::map<Pseudo, std::shared_ptr<const QTranslator>> pseudo;
+    QMap<QString, std::vector<TextPlace>> places;   // each text's elements and screens, for untranslated ones
     // The process's locale and zone, put back when the linter goes.
     const QLocale locale;
     const QByteArray zone = platform::localTimeZone();
@@ -77,6 +79,7 @@ Linter::Linter(std::shared_ptr<const Design> design, std::shared_ptr<const Trans
         search.tasks = tasks;
         m_device->costs = taskCosts(start, m_device->map, search);
     }
+    m_device->places = textPlaces(*m_device->design, m_device->map);
     m_device->rig.setDesign(design);
 }
 
@@ -101,6 +104,13 @@ std::vector<Finding> Linter::visit(const Visit &visit, int *screens)
                            findingWords(f.kind, f.detail), f.severity, f.figure});
         if (screens)
             ++*screens;
+    }
+    // A language with a translation file is expected to translate every text; its dates are no text.
+    const std::shared_ptr<const QTranslator> own =
+        visit.locale.pseudo || !d.translations ? nullptr : d.translations->forLocale(locale);
+    if (own) {
+        const std::vector<Finding> missing = untranslatedFindings(*d.design, d.places, *own, locale, visit.condition);
+        out.insert(out.end(), missing.begin(), missing.end());
     }
     return out;
 }

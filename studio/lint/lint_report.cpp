@@ -128,13 +128,18 @@ QString writeLintReport(const LintResult &result, const std::vector<AcceptedFind
     for (const Group &g : groups) {
         const Finding &w = *g.worst;
         const QString picture = "pictures/" + QString(g.key).replace(' ', '-').replace('/', "-over-") + ".png";
-        if (!linter.picture(w).save(folder + "/" + picture))
+        // A text the explorer sees on no screen has no picture.
+        const QImage image = linter.picture(w);
+        if (!image.isNull() && !image.save(folder + "/" + picture))
             return "cannot write " + folder + "/" + picture;
-        html += QString("<section class=\"group\"><h2>%1 <code>%2</code></h2>"
-                        "<img src=\"%3\" width=\"481\" height=\"329\" alt=\"%4\">"
+        html += QString("<section class=\"group\"><h2>%1 <code>%2</code></h2>%3"
                         "<p>Worst case: %4</p><table><tr><th>Screen</th><th>Locale</th><th>Condition</th>"
                         "<th>What</th><th></th></tr>")
-                    .arg(w.rule, w.element.toHtmlEscaped(), picture, w.line().toHtmlEscaped());
+                    .arg(w.rule, w.element.toHtmlEscaped(),
+                         image.isNull() ? QString()
+                                        : QString("<img src=\"%1\" width=\"481\" height=\"329\" alt=\"%2\">")
+                                              .arg(picture, w.line().toHtmlEscaped()),
+                         w.line().toHtmlEscaped());
         for (const Judged &j : g.findings) {
             const Finding &f = *j.finding;
             html += QString("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")

@@ -209,7 +209,7 @@ const QStringList &lintRules()
         QStringList n;
         for (const auto &r : Rules)
             n << r.name;
-        return n + interactionRules();
+        return n + QStringList{"untranslated"} + interactionRules();
     }();
     return names;
 }

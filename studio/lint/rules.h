@@ -19,7 +19,7 @@ struct ScreenFinding {
     double figure = 0;
 };
 
-// The rules, in the order they are reported: the screen rules, then the interaction rules.
+// The rules, in the order they are reported: the screen rules, untranslated, then the interaction rules.
 const QStringList &lintRules();
 
 // Every rule on one screen: its shown elements in painting order, in `design`.
