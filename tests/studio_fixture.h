@@ -77,6 +77,7 @@ struct StudioFixture {
         options.storyboard = storyboard;
         options.makeStoryboard = explore;
         options.designFile = designFile;
+        options.translations = translations;
         options.start = start;
         options.zone = zone;
         options.makeTicker = [this] {
@@ -92,6 +93,7 @@ struct StudioFixture {
 
     bool explore = false;
     QString designFile;                      // set before open(): the window opens with it
+    QString translations;                    // and with this folder of translations
     QString workspace() const { return dir.path() + "/workspace"; }
     QString iniPath() const { return workspace() + "/harlonpell.Ini"; }
     ManualTicker &pace() { return *tickers.at(0); }

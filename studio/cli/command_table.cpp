@@ -28,6 +28,8 @@ const std::vector<OptionRow> Options = {
     // The studio window.
     {"", "workspace", "DIR", "the folder of the device's preferences file, made when missing"},
     {"", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
+    {"", "translations", "DIR", "the device's texts in its locale's translation in DIR; the Language menu "
+                                "chooses the locale"},
     {"", "help", "", "display this help and exit; after a command, that command's options"},
     {"", "version", "", "output version information and exit"},
 

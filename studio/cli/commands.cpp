@@ -57,7 +57,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         return compareCommand(args, line.value("out"));
     // The window shows a design file's errors itself: started from a menu, it has no terminal to say them on.
     if (name.isEmpty())
-        return openWindow(line.value("workspace"), line.value("design"));
+        return openWindow(line.value("workspace"), line.value("design"), line.value("translations"));
     // A worker reads the file its parent has read and said the warnings of.
     const std::optional<std::shared_ptr<const Design>> design = designOption(line.value("design"), !line.isSet("worker"));
     if (!design)

@@ -115,7 +115,7 @@ void DeviceRig::build(const QDateTime &at)
     // The device finds its preferences file beside its program file.
     m_context->programFileName = m_folder + "/harlonpell";
     m_context->timeZone = platform::localTimeZone();
-    m_context->locale = QLocale();
+    m_context->locale = m_locale ? *m_locale : QLocale();
     if (m_design) {
         m_context->setDesign(*m_design);
         if (m_design->keys)

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QLocale>
 #include <QObject>
 #include <QRect>
 #include <functional>
@@ -76,6 +77,8 @@ public:
     // The translation the windows built from now on show the device's texts in: its wording of a
     // text where it has one, else the design's; none: the design's wording alone.
     void setTranslation(std::shared_ptr<const QTranslator> translation) { m_translation = std::move(translation); }
+    // The locale the windows built from now on read; none: the one set when each is built.
+    void setLocale(std::optional<QLocale> locale) { m_locale = std::move(locale); }
     // False once POWER has closed the window.
     bool on() const { return m_form != nullptr; }
     TfrmMain *form() const { return m_form.get(); }
@@ -144,6 +147,7 @@ private:
     // The window's context and clock outlive it.
     std::unique_ptr<DeviceContext> m_context;
     std::shared_ptr<const QTranslator> m_translation;
+    std::optional<QLocale> m_locale;
     std::unique_ptr<QTranslator> m_translator;   // the translation over the design's wording
     std::unique_ptr<platform::FakeClock> m_clock;
     std::unique_ptr<TfrmMain> m_form;

@@ -88,6 +88,15 @@ std::shared_ptr<const TranslationFolder> TranslationFolder::read(const QString &
     return out;
 }
 
+QStringList TranslationFolder::locales() const
+{
+    QStringList out;
+    for (const QString &file : m_files.keys())
+        out << file.mid(int(qstrlen("device_"))).section('.', 0, 0);
+    out.removeDuplicates();
+    return out;
+}
+
 std::shared_ptr<const QTranslator> TranslationFolder::forLocale(const QString &locale) const
 {
     const QString language = locale.section('_', 0, 0);

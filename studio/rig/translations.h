@@ -20,6 +20,8 @@ public:
     std::shared_ptr<const QTranslator> forLocale(const QString &locale) const;
     // The files read, by name without their suffix: device_fr_FR.ts, device_de.qm...
     QStringList files() const { return m_files.keys(); }
+    // The locales the files are for, once each, in order: "de", "fr_FR"...
+    QStringList locales() const;
 
 private:
     QMap<QString, std::shared_ptr<const QTranslator>> m_files;   // by file name

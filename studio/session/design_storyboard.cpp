@@ -29,12 +29,16 @@ void storyboardConditions(platform::Context &utc)
 
 } // namespace
 
-StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios)
+StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios,
+                                       const QString &locale, std::shared_ptr<const TranslationFolder> translations)
 {
     platform::Context utc;
     storyboardConditions(utc);
     const platform::Context::Scope scope(utc);
-    return explore(storyboardStart(design, withScenarios));
+    ExploreStart start = storyboardStart(design, withScenarios);
+    start.locale = locale;
+    start.translations = std::move(translations);
+    return explore(start);
 }
 
 std::optional<std::vector<TaskCost>> costsInStoryboardConditions(const std::shared_ptr<const Design> &design,
@@ -72,17 +76,24 @@ void DesignStoryboard::setCostsWanted(bool wanted)
         QTimer::singleShot(0, this, &DesignStoryboard::findCosts);
 }
 
+void DesignStoryboard::setLanguage(const QString &locale, std::shared_ptr<const TranslationFolder> translations)
+{
+    m_locale = locale;
+    m_translations = std::move(translations);
+    m_explored = m_savedExplored = nullptr;
+}
+
 void DesignStoryboard::makeNow()
 {
     m_asked = false;
     if (!m_current || upToDate())
         return;
     if (m_saved != m_savedExplored) {
-        m_savedMap = exploreInStoryboardConditions(m_saved, true);
+        m_savedMap = exploreInStoryboardConditions(m_saved, true, m_locale, m_translations);
         m_savedExplored = m_saved;
     }
     // Before the first edit, and after undoing back to the file, the saved pictures are the pictures.
-    m_map = *m_current == *m_saved ? m_savedMap : exploreInStoryboardConditions(m_current, true);
+    m_map = *m_current == *m_saved ? m_savedMap : exploreInStoryboardConditions(m_current, true, m_locale, m_translations);
     m_explored = m_current;
     m_screens.clear();
     for (Pair p : m_map.pairs) {

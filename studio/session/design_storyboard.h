@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "studio/explore/state_map.h"
+#include "studio/rig/translations.h"
 
 #include <QImage>
 #include <QObject>
@@ -35,6 +36,9 @@ public:
     // Works out the costs of the last exploring now, where they are wanted and not known yet.
     void findCosts();
     bool costsWanted() const { return m_costsWanted; }
+    // The locale the screens are drawn in ("C" as explore draws them, "de_DE", "en_XA") and the
+    // translations of their texts; both designs are explored again when next asked for.
+    void setLanguage(const QString &locale, std::shared_ptr<const TranslationFolder> translations);
 
     const std::vector<StoryboardScreen> &screens() const { return m_screens; }
     // The last exploring's result: the ways to each screen, their pictures, scenarios and costs.
@@ -67,12 +71,16 @@ private:
     QStringList m_errors;
     bool m_asked = false;
     bool m_costsWanted = false;
+    QString m_locale = "C";
+    std::shared_ptr<const TranslationFolder> m_translations;
 };
 
 // Every screen the explorer reaches in `design`, from the storyboard's fixed
-// start, in UTC and the C locale as the explore command draws them; with a
-// scenario reaching each when `withScenarios`.
-StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios = false);
+// start, in UTC and the C locale as the explore command draws them (or in `locale`
+// and its translation in `translations`); with a scenario reaching each when `withScenarios`.
+StateMap exploreInStoryboardConditions(const std::shared_ptr<const Design> &design, bool withScenarios = false,
+                                       const QString &locale = "C",
+                                       std::shared_ptr<const TranslationFolder> translations = nullptr);
 
 // What each task costs in `design`, whose map is `map`, from the storyboard's start; none past
 // the search's budget, which `error` then tells.

@@ -3,6 +3,7 @@
 #include "studio/session/live_device.h"
 #include "platform/timer.h"
 #include "platform/datetime.h"
+#include "studio/rig/device_language.h"
 #include "studio/rig/keys.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ QString LiveDevice::open(const QString &folder, const QDateTime &at, const QByte
     m_folder = absolute;
     m_rig = std::make_unique<DeviceRig>(absolute, m_host);
     m_rig->setDesign(m_design);
+    applyLanguage();
     m_rig->onEvent = [this](const DeviceEvent &e) { onEvent(e); };
     start(earliestReading(at.date(), at.time()), "Opened " + preferencesPath());
     return {};
@@ -90,7 +92,7 @@ void LiveDevice::start(const QDateTime &at, const QString &why)
     const QDateTime begin = wholeSeconds(at);
     m_rig->restart(begin);
     m_host->layout()->addWidget(m_rig->widget());
-    m_session.begin(begin, m_zone, localeName(), fileBytes(preferencesPath()));
+    m_session.begin(begin, m_zone, languageName(), fileBytes(preferencesPath()));
     m_log.note(begin, why);
     m_before = pair();
     m_coverage.visit(m_before);
@@ -156,10 +158,38 @@ void LiveDevice::setDesign(std::shared_ptr<const Design> design)
     if (!m_rig)
         return;
     m_rig->setDesign(m_design);
+    applyLanguage();                         // a pseudo-locale transforms the design's own wording
     if (busy())
         m_designWaiting = true;
     else if (on())
         replaySession();                     // when off, the next switch-on builds in the design
+}
+
+QString LiveDevice::setLanguage(const QString &locale, std::shared_ptr<const TranslationFolder> translations)
+{
+    if (!locale.isEmpty() && !deviceLanguage(locale, builtInDesign(), nullptr))
+        return QString("unknown locale \"%1\"").arg(locale);
+    m_locale = locale;
+    m_translations = std::move(translations);
+    if (!m_rig)
+        return {};
+    applyLanguage();
+    m_session.setLocale(languageName());
+    if (busy())
+        m_designWaiting = true;
+    else if (on())
+        replaySession();
+    return {};
+}
+
+QString LiveDevice::languageName() const { return m_locale.isEmpty() ? localeName() : m_locale; }
+
+void LiveDevice::applyLanguage()
+{
+    const std::optional<DeviceLanguage> language =
+        deviceLanguage(languageName(), m_design ? *m_design : builtInDesign(), m_translations.get());
+    m_rig->setLocale(language ? std::optional(language->dates) : std::nullopt);
+    m_rig->setTranslation(language ? language->translation : nullptr);
 }
 
 // The session's presses at their times, then the clock to where it was: the

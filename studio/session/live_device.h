@@ -4,6 +4,7 @@
 
 #include "studio/explore/state_map.h"
 #include "studio/rig/device_rig.h"
+#include "studio/rig/translations.h"
 #include "studio/session/coverage.h"
 #include "studio/session/event_log.h"
 #include "studio/session/session_record.h"
@@ -63,6 +64,12 @@ public:
     // window, with the session played again on it up to now, unlogged, so it
     // stands where it stood. Waits for a running press to end.
     void setDesign(std::shared_ptr<const Design> design);
+    // The device in the locale named `locale` (empty: the user's own), its texts in a pseudo-locale's
+    // transform or in that locale's translation in `translations` where it has one, played again
+    // on a fresh window as for a design. Returns why not (a name that is no locale), or an empty string.
+    QString setLanguage(const QString &locale, std::shared_ptr<const TranslationFolder> translations);
+    // The locale the device is shown in: the one set, else the user's.
+    QString languageName() const;
 
     const EventLog &log() const { return m_log; }
     const SessionRecord &session() const { return m_session; }
@@ -85,6 +92,7 @@ private:
     void checkOff();
     void settle();
     void replaySession();
+    void applyLanguage();
 
     QWidget *m_host;
     std::unique_ptr<DeviceRig> m_rig;
@@ -101,6 +109,8 @@ private:
     std::vector<QString> m_waitingKeys;      // keys pressed while busy, pressed on their zones after
     std::shared_ptr<const Design> m_design;
     bool m_designWaiting = false;            // given while busy: shown once the press has ended
+    QString m_locale;                        // empty: the user's
+    std::shared_ptr<const TranslationFolder> m_translations;
 };
 
 } // namespace studio

@@ -22,6 +22,8 @@ public:
     void begin(const QDateTime &start, const QByteArray &zone, const QString &locale,
                const std::optional<QByteArray> &preferences);
     void add(const RecordedPress &press) { m_presses.push_back(press); }
+    // The locale the device is shown in from the start, changed since.
+    void setLocale(const QString &locale) { m_locale = locale; }
 
     QDateTime start() const { return m_start; }
     QByteArray zone() const { return m_zone; }

@@ -13,7 +13,7 @@ namespace studio {
 
 namespace {
 
-const QColor kChanged(255, 224, 178), kImpossible(255, 205, 210);
+const QColor kChangedCost(255, 224, 178), kImpossible(255, 205, 210);
 
 } // namespace
 
@@ -79,7 +79,7 @@ void CostsPanel::refresh()
             if (!task.possible())
                 item->setBackground(kImpossible);
             else if (change)
-                item->setBackground(kChanged);
+                item->setBackground(kChangedCost);
             if (change)
                 item->setToolTip(QString("%1: %2 when saved, %3 now").arg(task.task, change->before, change->after));
             m_table->setItem(r, c, item);

@@ -8,6 +8,8 @@
 #include "studio/ui/costs_panel.h"
 #include "studio/ui/design_editing.h"
 #include "studio/ui/keys_panel.h"
+#include "studio/ui/language_menu.h"
+#include "studio/session/language_choice.h"
 #include "studio/ui/property_panel.h"
 #include "studio/ui/review_panel.h"
 #include "studio/ui/storyboard_panel.h"
@@ -70,6 +72,7 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     auto *keyboard = new KeyboardPanel(m_settings->repeatRate());
     m_design = std::make_unique<DesignEditing>(*this, *m_device, *m_area, *m_keys,
                                                [this](const QString &message) { say(message); }, ticker());
+    m_language = std::make_unique<LanguageChoice>();
 
     // Where the window is smaller than the device, the device scrolls: it never shrinks.
     auto *deviceView = new QScrollArea;
@@ -136,6 +139,9 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     // An error inside the device is shown without a modal box, which the running clock would pile up.
     platform::setErrorReporter([this](const QString &message) { say("Error in the device: " + message); });
 
+    connect(m_language.get(), &LanguageChoice::changed, this, &StudioWindow::showLanguage);
+    connect(m_language.get(), &LanguageChoice::problem, this, &StudioWindow::say);
+    const QString translationsProblem = m_language->setFolder(options.translations);
     if (!options.designFile.isEmpty())
         m_design->openAtStart(options.designFile);
     QString workspace = options.workspace;
@@ -148,6 +154,8 @@ StudioWindow::StudioWindow(const StudioOptions &options)
         say(m_startProblem);                 // the last one has gone: the default one does
         m_startProblem = openWorkspace(StudioSettings::defaultWorkspace());
     }
+    if (m_startProblem.isEmpty())
+        m_startProblem = translationsProblem;
 
     if (!options.storyboard.isEmpty())
         m_mapPanel->load(options.storyboard);
@@ -180,6 +188,7 @@ void StudioWindow::buildMenu()
     file->addSeparator();
     file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
     m_design->addMenu(menuBar()->addMenu("&Design"));
+    m_languageMenu = new LanguageMenu(menuBar()->addMenu("&Language"), *m_language, this);
     QMenu *view = menuBar()->addMenu("&View");
     for (QDockWidget *dock : m_docks->docks())
         view->addAction(dock->toggleViewAction());
@@ -275,12 +284,25 @@ void StudioWindow::refresh()
 
 void StudioWindow::say(const QString &message) { statusBar()->showMessage(message, 10000); }
 
-int openStudioWindow(const QString &workspace, const QString &designFile)
+// The live device played again in the language chosen, the storyboard explored in it when next wanted.
+void StudioWindow::showLanguage()
+{
+    if (const QString why = m_device->setLanguage(m_language->locale(), m_language->translations()); !why.isEmpty()) {
+        say(why);
+        return;
+    }
+    m_design->storyboard().setLanguage(m_language->storyboardLocale(), m_language->translations());
+    m_design->requestStoryboard();
+    say("The device is shown in " + m_device->languageName());
+}
+
+int openStudioWindow(const QString &workspace, const QString &designFile, const QString &translations)
 {
     platform::quitOnTerminationSignals();
     StudioOptions options;
     options.workspace = workspace;
     options.designFile = designFile;
+    options.translations = translations;
     options.makeStoryboard = true;
     StudioWindow window(options);
     if (const QString designErrors = window.design().document().fileError(); !designErrors.isEmpty())

@@ -15,6 +15,8 @@ class DesignEditing;
 class DeviceArea;
 class EventLogPanel;
 class KeyShortcuts;
+class LanguageChoice;
+class LanguageMenu;
 class LiveDevice;
 class MapPanel;
 class ScreenshotBar;
@@ -31,6 +33,7 @@ struct StudioOptions {
     QDateTime start;                         // the virtual clock's first local time; invalid: now
     QByteArray zone;                         // empty: the system's time zone
     QString designFile;                      // empty: the built-in design
+    QString translations;                    // a folder of the device's texts translated; empty: none
     std::function<std::unique_ptr<Ticker>()> makeTicker;   // empty: real tickers
 };
 
@@ -55,6 +58,7 @@ public:
     ScreenshotBar *screenshots() const { return m_screenshots; }
     DeviceArea *deviceArea() const { return m_area; }
     DesignEditing &design() { return *m_design; }
+    LanguageMenu &languages() { return *m_languageMenu; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +70,7 @@ private:
     void refresh();
     void updateTitle();
     void say(const QString &message);
+    void showLanguage();
 
     std::unique_ptr<StudioSettings> m_settings;
     std::unique_ptr<Ticker> m_paceTicker, m_repeatTicker;
@@ -74,6 +79,8 @@ private:
     std::unique_ptr<TimeKeeper> m_time;
     std::unique_ptr<KeyShortcuts> m_keys;
     std::unique_ptr<DesignEditing> m_design;
+    std::unique_ptr<LanguageChoice> m_language;
+    LanguageMenu *m_languageMenu = nullptr;
     std::unique_ptr<StudioDocks> m_docks;
     TimePanel *m_timePanel;
     EventLogPanel *m_logPanel;
@@ -85,7 +92,8 @@ private:
 };
 
 // The studio window for the command line: on --workspace DIR, or the last
-// workspace, with --design FILE or the built-in design; returns the program's exit status.
-int openStudioWindow(const QString &workspace, const QString &designFile);
+// workspace, with --design FILE or the built-in design, and --translations DIR; returns the
+// program's exit status.
+int openStudioWindow(const QString &workspace, const QString &designFile, const QString &translations);
 
 } // namespace studio
