@@ -53,7 +53,8 @@ bool Design::mayOverlap(const QString &a, const QString &b) const
 
 bool Design::operator==(const Design &o) const
 {
-    // The name is what a designer calls it, not part of what it shows.
+    // The name is what a designer calls it, and the translations are read from files of their own:
+    // neither is part of what the design shows.
     return elements == o.elements && colours == o.colours && texts == o.texts && overlaps == o.overlaps &&
            limits == o.limits && keys == o.keys && availability == o.availability;
 }

@@ -87,6 +87,9 @@ struct Design {
     std::vector<IntendedOverlap> overlaps;
     // The most key presses the design allows for the tasks of each PressLimitRows name it sets.
     QMap<QString, int> limits;
+    // The folder of its texts' translations, as the design file names it (from the file's own
+    // folder); empty: none.
+    QString translations;
     // What each key does where, the first matching row winning, and which key
     // buttons each view enables; none: the device's own.
     std::optional<std::vector<KeyBinding>> keys;

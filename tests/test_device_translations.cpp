@@ -144,12 +144,16 @@ private slots:
         QVERIFY2(row("lblBrightness").contains("untranslated: \"Brightness\"\tno\t"), qPrintable(row("lblBrightness")));
     }
 
-    // explore draws in the locale it is given, dates and texts, and the scenario reaching each screen
-    // names that locale; a list of locales is refused.
+    // explore draws in the locale it is given, dates and texts (from the folder given, or the one
+    // the design names), and the scenario reaching each screen names that locale; a list of locales
+    // is refused.
     void exploreDrawsInItsLocale()
     {
         QTemporaryDir dir;
         writeFile(dir.filePath("device_de.ts"), tsFile("de", "Helligkeit", true));
+        // A design names the folder from its own.
+        QDir(dir.path()).mkpath("designs");
+        writeFile(dir.filePath("designs/german.yaml"), "name: German\ntranslations: ..\n");
         const struct {
             QStringList options;
             QString brightness, date, locale;
@@ -157,6 +161,8 @@ private slots:
             {{}, "Brightness", "Monday", ""},
             {{"--locale", "de_DE", "--translations", dir.path()}, "Helligkeit", "Montag", "locale: de_DE\n"},
             {{"--locale", "de_DE"}, "Brightness", "Montag", "locale: de_DE\n"},
+            {{"--locale", "de_DE", "--design", dir.filePath("designs/german.yaml")}, "Helligkeit", "Montag",
+             "locale: de_DE\n"},
             {{"--locale", "en_XA"}, QString::fromUtf8("[Bŕíĝĥťñéšš one t]"), "Monday", "locale: en_XA\n"},
         };
         for (const auto &row : rows) {

@@ -10,6 +10,7 @@
 #include "studio/cli/storyboard_commands.h"
 #include "studio/cli/texts_command.h"
 #include "studio/cli/usage.h"
+#include "studio/design/design_yaml.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -62,14 +63,15 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     const std::optional<std::shared_ptr<const Design>> design = designOption(line.value("design"), !line.isSet("worker"));
     if (!design)
         return 2;
+    const QString translations = translationsFolder(line.value("translations"), line.value("design"), design->get());
     if (name == "run")
         return runCommand({args, line.value("shard"), line.value("out"), line.value("junit"),
                            line.value("jobs"), line.isSet("quiet"), line.isSet("worker"),
-                           line.value("design"), *design, line.value("translations")});
+                           line.value("design"), *design, translations});
     if (name == "explore")
         return exploreCommand({line.value("out"), line.value("start"), line.value("timezone"),
                                line.value("preferences"), line.isSet("quiet"), *design, line.value("locale"),
-                               line.value("translations")});
+                               translations});
     if (name == "texts")
         return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design});
     // lint, the one left: the command table knows no other.
@@ -79,7 +81,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     }
     return lintCommand({*design, line.isSet("locales") ? std::optional(line.value("locales")) : std::nullopt,
                         line.value("accepted"), line.isSet("update"), line.value("out"), line.value("shard"),
-                        line.isSet("quiet"), line.value("translations")});
+                        line.isSet("quiet"), translations});
 }
 
 } // namespace studio

@@ -179,6 +179,8 @@ QByteArray writeDesign(const Design &design, bool everything)
             out << YAML::Key << utf8(it.key()) << YAML::Value << it.value();
         out << YAML::EndMap;
     }
+    if (!design.translations.isEmpty())
+        out << YAML::Key << "translations" << YAML::Value << utf8(design.translations);
     writeKeyParts(out, design, everything);
     out << YAML::EndMap;
     return QByteArray(out.c_str()) + '\n';

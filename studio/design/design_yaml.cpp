@@ -7,7 +7,9 @@
 #include "studio/design/yaml_reader.h"
 #include "studio/design/yaml_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace studio {
@@ -257,6 +259,10 @@ public:
 
     // The parts of a design, each read into `d`.
     void readName(Design &d, const YAML::Node &node) { d.name = text(node, "name").value_or(d.name); }
+    void readTranslations(Design &d, const YAML::Node &node)
+    {
+        d.translations = text(node, "translations").value_or(d.translations);
+    }
     void readElements(Design &d, const YAML::Node &node)
     {
         entries(node, "elements", [&](const QString &key, const YAML::Node &k, const YAML::Node &v) {
@@ -288,6 +294,7 @@ public:
             {"name", &Reader::readName},   {"elements", &Reader::readElements}, {"colours", &Reader::readColours},
             {"texts", &Reader::readTexts}, {"overlaps", &Reader::readOverlaps}, {"keys", &Reader::readKeys},
             {"availability", &Reader::readKeyAvailability}, {"limits", &Reader::readLimits},
+            {"translations", &Reader::readTranslations},
         };
         Design d = builtInDesign();
         if (root.IsNull())
@@ -301,7 +308,7 @@ public:
             }
             error(k, QString("'%1' is not part of a design").arg(key) +
                          didYouMean(key, names,
-                                    ": name, elements, colours, texts, overlaps, keys, availability and limits are"));
+                                    ": name, elements, colours, texts, overlaps, keys, availability, limits and translations are"));
         });
         return d;
     }
@@ -329,6 +336,13 @@ DesignReading checkDesignFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {builtInDesign(), {{1, 1, "cannot be read: " + file.errorString()}}, {}};
     return checkDesign(file.readAll());
+}
+
+QString translationsFolder(const QString &given, const QString &designFile, const Design *design)
+{
+    if (!given.isEmpty() || !design || design->translations.isEmpty())
+        return given;
+    return QFileInfo(designFile).dir().filePath(design->translations);
 }
 
 QString describeProblems(const QString &file, const std::vector<DesignProblem> &problems, int limit,

@@ -34,6 +34,9 @@ struct DesignReading {
 DesignReading checkDesign(const QByteArray &yaml);
 // The reading of the file; one that cannot be read is an error at 1:1.
 DesignReading checkDesignFile(const QString &path);
+// The folder of translations `given` on the command line, else the one the design read from
+// `designFile` names, from that file's own folder; empty: none.
+QString translationsFolder(const QString &given, const QString &designFile, const Design *design);
 
 // Each problem as "FILE:LINE:COLUMN: what is wrong", a line each, the first
 // `limit` of them and then "… and N more"; `kind` goes before each message ("warning: ").

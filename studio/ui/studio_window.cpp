@@ -141,9 +141,10 @@ StudioWindow::StudioWindow(const StudioOptions &options)
 
     connect(m_language.get(), &LanguageChoice::changed, this, &StudioWindow::showLanguage);
     connect(m_language.get(), &LanguageChoice::problem, this, &StudioWindow::say);
-    const QString translationsProblem = m_language->setFolder(options.translations);
     if (!options.designFile.isEmpty())
         m_design->openAtStart(options.designFile);
+    const QString translationsProblem = m_language->setFolder(
+        translationsFolder(options.translations, options.designFile, m_design->document().design().get()));
     QString workspace = options.workspace;
     if (workspace.isEmpty())
         workspace = m_settings->lastWorkspace();
