@@ -139,12 +139,17 @@ StudioWindow::StudioWindow(const StudioOptions &options)
     // An error inside the device is shown without a modal box, which the running clock would pile up.
     platform::setErrorReporter([this](const QString &message) { say("Error in the device: " + message); });
 
-    connect(m_language.get(), &LanguageChoice::changed, this, &StudioWindow::showLanguage);
-    connect(m_language.get(), &LanguageChoice::problem, this, &StudioWindow::say);
     if (!options.designFile.isEmpty())
         m_design->openAtStart(options.designFile);
+    // Read before the device opens, which then starts in their language: there is nothing to say yet.
     const QString translationsProblem = m_language->setFolder(
         translationsFolder(options.translations, options.designFile, m_design->document().design().get()));
+    applyLanguage();
+    connect(m_language.get(), &LanguageChoice::changed, this, [this] {
+        const QString why = applyLanguage();
+        say(why.isEmpty() ? "The device is shown in " + m_device->languageName() : why);
+    });
+    connect(m_language.get(), &LanguageChoice::problem, this, &StudioWindow::say);
     QString workspace = options.workspace;
     if (workspace.isEmpty())
         workspace = m_settings->lastWorkspace();
@@ -286,15 +291,13 @@ void StudioWindow::refresh()
 void StudioWindow::say(const QString &message) { statusBar()->showMessage(message, 10000); }
 
 // The live device played again in the language chosen, the storyboard explored in it when next wanted.
-void StudioWindow::showLanguage()
+QString StudioWindow::applyLanguage()
 {
-    if (const QString why = m_device->setLanguage(m_language->locale(), m_language->translations()); !why.isEmpty()) {
-        say(why);
-        return;
-    }
+    if (const QString why = m_device->setLanguage(m_language->locale(), m_language->translations()); !why.isEmpty())
+        return why;
     m_design->storyboard().setLanguage(m_language->storyboardLocale(), m_language->translations());
     m_design->requestStoryboard();
-    say("The device is shown in " + m_device->languageName());
+    return {};
 }
 
 int openStudioWindow(const QString &workspace, const QString &designFile, const QString &translations)

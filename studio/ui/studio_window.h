@@ -70,7 +70,8 @@ private:
     void refresh();
     void updateTitle();
     void say(const QString &message);
-    void showLanguage();
+    // Returns why the language chosen cannot be shown, or an empty string.
+    QString applyLanguage();
 
     std::unique_ptr<StudioSettings> m_settings;
     std::unique_ptr<Ticker> m_paceTicker, m_repeatTicker;
