@@ -71,7 +71,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
                                line.value("preferences"), line.isSet("quiet"), *design, line.value("locale"),
                                line.value("translations")});
     if (name == "texts")
-        return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design});
+        return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design,
+                             line.value("translations")});
     // lint, the one left: the command table knows no other.
     if (!args.isEmpty()) {
         err() << "lint takes no files; see --help" << Qt::endl;
