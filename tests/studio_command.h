@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <unistd.h>
 
 struct StudioResult {
     int status = -1;                         // -1: it did not finish in two minutes
@@ -18,6 +19,21 @@ inline StudioResult runStudio(const QStringList &args,
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(HP_STUDIO_BINARY, args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The same as a user who may not read or write what the modes do not let them: root may, so where
+// the tests run as root the studio runs as nobody.
+inline StudioResult runStudioAsUser(const QStringList &args,
+                                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    if (::geteuid() != 0)
+        return runStudio(args, env);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", HP_STUDIO_BINARY} + args);
     if (!p.waitForFinished(120000))
         return {};
     return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};

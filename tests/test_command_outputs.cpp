@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace test_command_outputs {
 
@@ -26,17 +25,7 @@ QProcessEnvironment environment()
 }
 
 // As a user who may not write a folder that its mode does not let them, whoever runs the tests.
-StudioResult runAsUser(const QStringList &args)
-{
-    if (::geteuid() != 0)
-        return runStudio(args, environment());
-    QProcess p;
-    p.setProcessEnvironment(environment());
-    p.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", HP_STUDIO_BINARY} + args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
+StudioResult runAsUser(const QStringList &args) { return runStudioAsUser(args, environment()); }
 
 // The arguments with each place's name, where a word starts an argument, replaced by its path.
 QStringList filled(QStringList args, const std::vector<std::pair<QString, QString>> &places)
@@ -62,6 +51,7 @@ struct Places {
     QTemporaryDir dir;
     QString locked = dir.filePath("locked"), lockedStoryboard = dir.filePath("locked-storyboard");
     QString file = dir.filePath("a-file"), missing = dir.filePath("missing"), scenario = dir.filePath("passes.yaml");
+    QString translations = dir.filePath("translations");
 
     Places()
     {
@@ -70,6 +60,8 @@ struct Places {
         writeFile(lockedStoryboard + "/transitions.md", "");
         writeFile(file, "");
         writeFile(scenario, kPasses);
+        QDir().mkpath(translations);
+        writeFile(translations + "/device_de.ts", "<TS version=\"2.1\"><context><name>Device</name></context></TS>\n");
         QFile::setPermissions(dir.path(), kReadOnly | QFile::WriteOwner);
         QFile::setPermissions(locked, kReadOnly);
         QFile::setPermissions(lockedStoryboard, kReadOnly);
@@ -83,7 +75,8 @@ struct Places {
     QStringList fill(const QStringList &args) const
     {
         return filled(args, {{"LOCKED_STORYBOARD", lockedStoryboard}, {"LOCKED", locked}, {"FILE", file},
-                             {"MISSING", missing}, {"SCENARIO", scenario}, {"STORYBOARD", HP_STORYBOARD_DIR}});
+                             {"MISSING", missing}, {"SCENARIO", scenario}, {"STORYBOARD", HP_STORYBOARD_DIR},
+                             {"TRANSLATIONS", translations}});
     }
 };
 
@@ -127,6 +120,8 @@ private slots:
             "run: cannot write /dev/null: not a regular file");
         row("design export --out a folder", {"design", "export", "--out", "LOCKED"}, "design: cannot write LOCKED: is a directory");
         row("lint --out", {"lint", "--locales", "fr_FR", "--out", "LOCKED/lint"}, "lint: cannot write into LOCKED/lint" + denied);
+        row("texts report --out", {"texts", "report", "--translations", "TRANSLATIONS", "--out", "LOCKED"},
+            "texts: cannot write into LOCKED" + denied);
         // An accepted file (here an empty one) that --update would replace, in a folder the user may not write.
         row("lint --update", {"lint", "--locales", "fr_FR", "--accepted", "LOCKED_STORYBOARD/transitions.md", "--update"},
             "lint: cannot write LOCKED_STORYBOARD/transitions.md" + denied);

@@ -19,6 +19,8 @@ const std::vector<CommandRow> Commands = {
     {"design", "actions", "list the actions a key map may run, each with what it does"},
     {"texts", "export --out FILE", "write every text the device shows, with the elements and screens it is "
                                    "shown on and the room each leaves it, for translators"},
+    {"texts", "report --translations DIR --out DIR", "write a page of each translation's texts beside the "
+                                                     "screens they are shown on, and whether each fits its room"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws, and the design's keys for dead ends, lost screens, "
                  "idle or hidden keys and ways back longer than its limits; exit 1 when a finding is not accepted"},
@@ -60,9 +62,13 @@ const std::vector<OptionRow> Options = {
 
     {"design", "out", "FILE", "write the export into FILE, not standard output"},
 
-    {"texts", "out", "FILE", "write the texts into FILE"},
-    {"texts", "locale", "LOCALE", "the language the file is for, as de_DE"},
-    {"texts", "format", "ts|xliff", "a Qt Linguist .ts file (default) or XLIFF 1.2, each text's room its maxwidth"},
+    {"texts", "out", "FILE|DIR", "export: write the texts into FILE; report: write texts.html and its pictures "
+                                 "into DIR"},
+    {"texts", "locale", "LOCALE", "export: the language the file is for, as de_DE"},
+    {"texts", "format", "ts|xliff", "export: a Qt Linguist .ts file (default) or XLIFF 1.2, each text's room its "
+                                    "maxwidth"},
+    {"texts", "translations", "DIR", "report: a language for each translation in DIR, device_de.ts or "
+                                     "device_fr_FR.qm, its screens explored in its locale"},
     {"texts", "design", "FILE", "the screens and wording of the design of FILE, not the built-in one"},
 
     {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},

@@ -73,7 +73,9 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
                                line.value("preferences"), line.isSet("quiet"), *design, line.value("locale"),
                                translations});
     if (name == "texts")
-        return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design});
+        // export is refused a --translations given, not the folder its design names.
+        return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design,
+                             args.value(0) == "export" ? line.value("translations") : translations});
     // lint, the one left: the command table knows no other.
     if (!args.isEmpty()) {
         err() << "lint takes no files; see --help" << Qt::endl;

@@ -1,5 +1,6 @@
 // The texts' catalogue: the screens explored once, each text's places, written as .ts or XLIFF 1.2.
 #include "studio/cli/texts_command.h"
+#include "studio/cli/texts_report_command.h"
 #include "model/texts.h"
 #include "platform/datetime.h"
 #include "studio/cli/console.h"
@@ -118,12 +119,19 @@ void writeXliff(QXmlStreamWriter &xml, const std::vector<Entry> &entries, const 
 
 int textsCommand(const TextsArguments &args)
 {
+    if (args.words == QStringList{"report"})
+        return textsReportCommand(args);
     if (args.words != QStringList{"export"}) {
-        err() << "texts: the command is \"texts export --out FILE\"" << Qt::endl;
+        err() << "texts: the command is \"texts export --out FILE\" or \"texts report --translations DIR --out DIR\""
+              << Qt::endl;
         return 2;
     }
     if (args.out.isEmpty()) {
         err() << "texts: say where the texts go with --out FILE" << Qt::endl;
+        return 2;
+    }
+    if (!args.translations.isEmpty()) {
+        err() << "texts: export takes no --translations; texts report shows them" << Qt::endl;
         return 2;
     }
     const QString format = args.format.isEmpty() ? QString("ts") : args.format;

@@ -40,6 +40,9 @@ void describeTexts(const ElementView &view, const ElementLook &look, ShownElemen
         captions << t.text;
         if (!t.ink.isEmpty())
             e.cut = std::max(e.cut, overhang(t.ink, t.box.intersected(view.visible)));
+        // The ink the clipped rule measures, from the element's left edge.
+        const int width = t.ink.isEmpty() ? 0 : std::max(t.ink.right() + 1 - view.box.left(), t.ink.width());
+        e.lineWidths.insert(e.lineWidths.end(), t.text.count('\n') + 1, width);
     }
     e.caption = captions.join('\n');
     e.font = fontWords(texts.front().font);

@@ -65,6 +65,9 @@ struct ShownElement {
     QString font;                            // "24 px bold"; empty for an element without text
     QString colour, background;              // by name ("clTeal", "#102030"); empty: none of its own
     int cut = 0;                             // pixels of its text past what it and its parents leave in view
+    // For each line of its caption, the pixels its text takes from the element's left edge (a centred
+    // text's whole width where that is more): the room the line needs. Not in the storyboard's table.
+    std::vector<int> lineWidths;
     bool described = true;                   // false when read from a table of places and sizes only
 };
 

@@ -25,9 +25,11 @@ QRegularExpression captionPattern(const QString &wording)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
-bool anyLineMatches(const QStringList &lines, const QRegularExpression &pattern)
+// The first line of `lines` that matches, or -1.
+int matchingLine(const QStringList &lines, const QRegularExpression &pattern)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return pattern.match(l).hasMatch(); });
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return pattern.match(l).hasMatch(); });
+    return line == lines.end() ? -1 : int(line - lines.begin());
 }
 
 QString fontWords(const ElementLook &e) { return QString("%1 px%2").arg(e.fontSize).arg(e.bold ? " bold" : ""); }
@@ -74,19 +76,26 @@ int textRoom(const Design &design, const ElementLook &element, const std::vector
     return right - r.left();
 }
 
-QMap<QString, std::vector<TextPlace>> textPlaces(const Design &design, const StateMap &map)
+QMap<QString, std::vector<TextPlace>> textPlaces(const Design &design, const StateMap &map,
+                                                 const QMap<QString, QString> &shown)
 {
     QMap<QString, std::vector<TextPlace>> out;
     for (auto text = design.texts.begin(); text != design.texts.end(); ++text) {
+        const QRegularExpression onScreen = captionPattern(shown.value(text.key(), text.value()));
         const QRegularExpression pattern = captionPattern(text.value());
         std::vector<TextPlace> &places = out[text.key()];
         for (const Pair &pair : map.pairs)
-            for (const ShownElement &e : map.elements.value(pair))
-                if (const ElementLook *look = design.element(e.name); look && anyLineMatches(e.caption.split('\n'), pattern))
-                    places.push_back(placeOf(design, *look, pairName(pair), map.elements.value(pair)));
+            for (const ShownElement &e : map.elements.value(pair)) {
+                const ElementLook *look = design.element(e.name);
+                const int line = look ? matchingLine(e.caption.split('\n'), onScreen) : -1;
+                if (line < 0)
+                    continue;
+                places.push_back(placeOf(design, *look, pairName(pair), map.elements.value(pair)));
+                places.back().needs = std::size_t(line) < e.lineWidths.size() ? e.lineWidths[std::size_t(line)] : 0;
+            }
         if (places.empty())
             for (const ElementLook &look : design.elements)
-                if (anyLineMatches(look.kind == ElementKind::RadioGroup ? look.items : QStringList{look.caption}, pattern))
+                if (matchingLine(look.kind == ElementKind::RadioGroup ? look.items : QStringList{look.caption}, pattern) >= 0)
                     places.push_back(placeOf(design, look, QString(), shownByDesign(design)));
         std::stable_sort(places.begin(), places.end(),
                          [](const TextPlace &a, const TextPlace &b) { return a.element < b.element; });

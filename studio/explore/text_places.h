@@ -16,6 +16,7 @@ struct TextPlace {
     QString screen;                          // tsClockAlarm1-tdDays; empty: none the explorer reaches
     int room = 0;                            // pixels (textRoom)
     QString font;                            // "24 px bold"
+    int needs = 0;                           // pixels its text takes there (ShownElement::lineWidths); 0 off screen
 };
 
 // The width in pixels `element` leaves its text among the elements in view with it, `shown` (each
@@ -29,7 +30,10 @@ int textRoom(const Design &design, const ElementLook &element, const std::vector
 // each %1..%9 standing for a number (the device fills them with numbers only). A text seen on no
 // screen (shown for a moment, or on screens the explorer does not reach) is placed, without a
 // screen, in the elements whose caption in the design matches it so, among the elements the
-// design shows from the start.
-QMap<QString, std::vector<TextPlace>> textPlaces(const Design &design, const StateMap &map);
+// design shows from the start. `shown` gives, by built-in wording, what a text shows on the screens
+// of `map` where that is not the design's wording (a translation); a text shown on no screen is
+// still placed by the design's wording, as the design's captions hold it.
+QMap<QString, std::vector<TextPlace>> textPlaces(const Design &design, const StateMap &map,
+                                                 const QMap<QString, QString> &shown = {});
 
 } // namespace studio

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace studio {
@@ -69,6 +70,11 @@ std::shared_ptr<const TranslationFolder> TranslationFolder::read(const QString &
         *error = QString("there is no folder %1").arg(dir);
         return nullptr;
     }
+    // A folder that cannot be listed would seem to hold no translation.
+    if (const QFileInfo info(dir); !info.isReadable() || !info.isExecutable()) {
+        *error = QString("cannot read the folder %1").arg(dir);
+        return nullptr;
+    }
     auto out = std::make_shared<TranslationFolder>();
     for (const QFileInfo &info : folder.entryInfoList({"device_*.ts", "device_*.qm"}, QDir::Files)) {
         if (info.suffix() == "ts") {
@@ -88,23 +94,29 @@ std::shared_ptr<const TranslationFolder> TranslationFolder::read(const QString &
     return out;
 }
 
-QStringList TranslationFolder::locales() const
+std::shared_ptr<const QTranslator> TranslationFolder::forLocale(const QString &locale) const
 {
-    QStringList out;
-    for (const QString &file : m_files.keys())
-        out << file.mid(int(qstrlen("device_"))).section('.', 0, 0);
-    out.removeDuplicates();
-    return out;
+    return m_files.value(fileFor(locale));
 }
 
-std::shared_ptr<const QTranslator> TranslationFolder::forLocale(const QString &locale) const
+QString TranslationFolder::fileFor(const QString &locale) const
 {
     const QString language = locale.section('_', 0, 0);
     for (const QString &name : {locale, language})
         for (const char *suffix : {".ts", ".qm"})
-            if (const auto file = m_files.value("device_" + name + suffix))
+            if (const QString file = "device_" + name + suffix; m_files.contains(file))
                 return file;
-    return nullptr;
+    return {};
+}
+
+QStringList TranslationFolder::locales() const
+{
+    QStringList out;
+    for (const QString &file : m_files.keys())
+        out << QFileInfo(file).completeBaseName().mid(int(qstrlen("device_")));
+    out.removeDuplicates();
+    out.sort();
+    return out;
 }
 
 } // namespace studio

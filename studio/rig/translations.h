@@ -10,17 +10,19 @@ namespace studio {
 
 class TranslationFolder {
 public:
-    // Reads every device_*.ts and device_*.qm of `dir`; none with `error` set where the folder or a
-    // file cannot be read (a .ts at its line and column).
+    // Reads every device_*.ts and device_*.qm of `dir`; none with `error` set where the folder is
+    // missing or cannot be read, or a file cannot be read (a .ts at its line and column).
     static std::shared_ptr<const TranslationFolder> read(const QString &dir, QString *error);
 
     // The translation of `locale` ("fr_FR", "sr_Latn_RS"): the locale's own file, else its
     // language's (device_fr); of the two forms of one name, the .ts, which the translator edits,
     // before the .qm made of it. None where the folder has neither.
     std::shared_ptr<const QTranslator> forLocale(const QString &locale) const;
-    // The files read, by name without their suffix: device_fr_FR.ts, device_de.qm...
+    // The name of the file forLocale gives ("device_fr.ts"); empty where it gives none.
+    QString fileFor(const QString &locale) const;
+    // The files read, by name: device_fr_FR.ts, device_de.qm...
     QStringList files() const { return m_files.keys(); }
-    // The locales the files are for, once each, in order: "de", "fr_FR"...
+    // The locales the files are named for, each once, in order: "de", "fr_FR".
     QStringList locales() const;
 
 private:
