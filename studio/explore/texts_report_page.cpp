@@ -94,9 +94,10 @@ public:
     {
         QString html = QString("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
                                "<title>The device's texts in translation</title><style>%1</style></head><body>"
-                               "<h1>The device's texts in translation</h1><p id=\"summary\">%2 languages:")
+                               "<h1>The device's texts in translation</h1><p id=\"summary\">%2 %3:")
                            .arg(kTextsStyle)
-                           .arg(languages.size());
+                           .arg(languages.size())
+                           .arg(languages.size() == 1 ? "language" : "languages");
         QStringList links;
         for (const LanguageReport &l : languages)
             links << "<a href=\"#" + asHtml(l.locale) + "\">" + asHtml(l.locale) + "</a>";
