@@ -86,7 +86,7 @@ private slots:
         const StudioResult merged = runStudio({"merge", "--out", path("merged"), "--junit", path("merged.xml"),
                                                path("run-3"), path("run-1"), path("run-2")});
         QVERIFY2(merged.status == 1, qPrintable(merged.errors));
-        QVERIFY2(merged.output.contains(whole.output.split('\n').filter("passed, ").value(0)), merged.output.constData());
+        QVERIFY2(merged.output.contains(whole.output.trimmed().split('\n').last()), merged.output.constData());
 
         QCOMPARE(withoutTimes(path("merged.xml"), path("merged")), withoutTimes(path("whole.xml"), path("whole")));
         const auto wholeFiles = contentsUnder(path("whole")), mergedFiles = contentsUnder(path("merged"));
