@@ -38,7 +38,11 @@ test=(
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
   qt6-l10n-tools                       # lconvert and lrelease: the texts' .ts files read as Qt reads them
+  npm                                  # for the npm packages below
 )
+# npm packages the tests run, each at the version tried: the GitHub Actions
+# workflow of docs/ci/shards.yml checked against the workflow schema.
+test_npm=(@action-validator/cli@0.6.0)
 # To measure the program against an empty window.
 bench=(
   "${studio[@]}"                       # the studio runs its virtual week
@@ -52,11 +56,12 @@ fuzz=(
   clang-14 libclang-rt-14-dev          # libFuzzer and the sanitizers' run-time for clang
 )
 
+npm_packages=()
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   studio) packages=("${studio[@]}") ;;
   package) packages=("${package[@]}") ;;
-  test) packages=("${test[@]}") ;;
+  test) packages=("${test[@]}") npm_packages=("${test_npm[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   *) echo "usage: $0 run|studio|package|test|bench|fuzz" >&2; exit 2 ;;
@@ -66,9 +71,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing what '$1' needs: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing what '$1' needs: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+missing_npm=()
+for p in "${npm_packages[@]}"; do
+  npm ls --global --depth=0 "$p" > /dev/null 2>&1 || missing_npm+=("$p")
+done
+if [ ${#missing_npm[@]} -gt 0 ]; then
+  echo "Installing from npm what '$1' needs: ${missing_npm[*]}"
+  $sudo npm install --global --no-fund --no-audit "${missing_npm[@]}"
+fi

@@ -24,6 +24,8 @@ const std::vector<CommandRow> Commands = {
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws, and the design's keys for dead ends, lost screens, "
                  "idle or hidden keys and ways back longer than its limits; exit 1 when a finding is not accepted"},
+    {"merge", "--out DIR PART_DIR...", "join the --out folders of the shards of one run or one lint into the "
+                                       "output of the whole; exit as the whole would have"},
 };
 
 const std::vector<OptionRow> Options = {
@@ -81,6 +83,9 @@ const std::vector<OptionRow> Options = {
     {"lint", "out", "DIR", "write lint.html and findings.tsv into DIR"},
     {"lint", "shard", "K/N", "the K-th of N equal parts of the visits"},
     {"lint", "quiet", "", "no progress on a terminal"},
+
+    {"merge", "out", "DIR", "write the whole run's or lint's output into DIR"},
+    {"merge", "junit", "FILE", "parts of a run: write the whole run's results as JUnit XML into FILE"},
 };
 
 } // namespace

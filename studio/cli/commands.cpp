@@ -5,6 +5,7 @@
 #include "studio/cli/design_command.h"
 #include "studio/cli/explore_command.h"
 #include "studio/cli/lint_command.h"
+#include "studio/cli/merge_command.h"
 #include "studio/cli/run_command.h"
 #include "studio/cli/runtime_folder.h"
 #include "studio/cli/storyboard_commands.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         return reviewCommand(args, line.value("out"), line.isSet("quiet"));
     if (name == "accept")
         return acceptCommand(args, line.isSet("new"));
+    if (name == "merge")
+        return mergeCommand({args, line.value("out"), line.value("junit")});
     if (name == "compare")
         return compareCommand(args, line.value("out"));
     // The window shows a design file's errors itself: started from a menu, it has no terminal to say them on.
@@ -81,7 +84,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         err() << "lint takes no files; see --help" << Qt::endl;
         return 2;
     }
-    return lintCommand({*design, line.isSet("locales") ? std::optional(line.value("locales")) : std::nullopt,
+    return lintCommand({*design, line.value("design"), line.isSet("locales") ? std::optional(line.value("locales")) : std::nullopt,
                         line.value("accepted"), line.isSet("update"), line.value("out"), line.value("shard"),
                         line.isSet("quiet"), translations});
 }

@@ -2,14 +2,17 @@
 #include "studio/cli/lint_command.h"
 #include "studio/cli/console.h"
 #include "studio/cli/interrupt.h"
+#include "studio/cli/part_folder.h"
 #include "studio/cli/progress.h"
 #include "studio/cli/translations_option.h"
 #include "studio/cli/writable.h"
 #include "studio/lint/accepted_update.h"
+#include "studio/lint/lint_part.h"
 #include "studio/lint/lint_report.h"
 #include "studio/scenario/shard.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QSaveFile>
 
 namespace studio {
@@ -28,8 +31,8 @@ void countUnshapedScripts(QtMsgType type, const QMessageLogContext &context, con
         g_previousHandler(type, context, message);
 }
 
-// Gives the accepted file the run's figures and says what changed; false where it cannot be written.
-bool updateFile(const QString &path, const QByteArray &text, const LintResult &result,
+// Gives the accepted file and `text` the run's figures and says what changed; false where it cannot be written.
+bool updateFile(const QString &path, QByteArray &text, const LintResult &result,
                 std::vector<AcceptedFinding> &accepted)
 {
     const AcceptedUpdate update = updateAccepted(text, path, result.findings);
@@ -44,11 +47,34 @@ bool updateFile(const QString &path, const QByteArray &text, const LintResult &r
             return false;
         }
     }
-    accepted = parseAccepted(update.text, path);
+    text = update.text;
+    accepted = parseAccepted(text, path);
     return true;
 }
 
 } // namespace
+
+int printFindings(const LintResult &result, const std::vector<AcceptedFinding> &accepted, int locales,
+                  const QString &shard)
+{
+    int unaccepted = 0, worse = 0;
+    for (const Finding &f : result.findings) {
+        const Judgement judgement = judge(f, accepted);
+        out() << f.line() << judgement.ending() << '\n';
+        unaccepted += judgement.standing == Standing::Accepted ? 0 : 1;
+        worse += judgement.standing == Standing::Worse ? 1 : 0;
+    }
+    out().flush();
+    err() << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade << " visits ("
+          << locales << (locales == 1 ? " locale" : " locales") << shard << "): " << result.findings.size()
+          << " findings, " << unaccepted << " not accepted"
+          << (worse ? QString(" (%1 worse than their accepted figure)").arg(worse) : QString())
+          << (result.visitsMade < int(result.visits.size())
+                  ? QString("; interrupted, %1 visits not made").arg(result.visits.size() - result.visitsMade)
+                  : QString())
+          << Qt::endl;
+    return unaccepted;
+}
 
 int lintCommand(const LintArguments &args)
 {
@@ -123,27 +149,25 @@ int lintCommand(const LintArguments &args)
         else if (!updateFile(args.accepted, acceptedText, result, accepted))
             return 2;
     }
-    int unaccepted = 0, worse = 0;
-    for (const Finding &f : result.findings) {
-        const Judgement judgement = judge(f, accepted);
-        out() << f.line() << judgement.ending() << '\n';
-        unaccepted += judgement.standing == Standing::Accepted ? 0 : 1;
-        worse += judgement.standing == Standing::Worse ? 1 : 0;
-    }
-    out().flush();
-    err() << "lint: " << result.screensChecked << " screens checked in " << result.visitsMade
-          << " visits (" << options.locales.size() << (options.locales.size() == 1 ? " locale" : " locales")
-          << (options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards) : QString())
-          << "): " << result.findings.size() << " findings, " << unaccepted << " not accepted"
-          << (worse ? QString(" (%1 worse than their accepted figure)").arg(worse) : QString())
-          << (interrupted ? QString("; interrupted, %1 visits not made").arg(result.visits.size() - result.visitsMade)
-                          : QString())
-          << Qt::endl;
+    const int unaccepted = printFindings(result, accepted, int(options.locales.size()),
+                                         options.shards > 1 ? QString(", shard %1/%2").arg(options.shard).arg(options.shards)
+                                                            : QString());
     if (args.update && unaccepted)
         err() << "lint: --update gives figures only to the lines that match; add each finding no line matches to "
               << args.accepted << " with its reason, or mend the design" << Qt::endl;
     if (!args.out.isEmpty()) {
-        const QString problem = writeLintReport(result, accepted, linter, args.out);
+        QStringList locales;
+        for (const LintLocale &l : options.locales)
+            locales << localeName(l);
+        const PartHeader header{"lint", {options.shard, options.shards}, !interrupted,
+                                {{"design", fileDigest(args.designFile)},
+                                 {"locales", QJsonArray::fromStringList(locales)},
+                                 {"translations", args.translations},
+                                 {"acceptedFile", args.accepted},
+                                 {"accepted", QString::fromUtf8(acceptedText)}}};
+        QString problem = writeLintReport(result, accepted, drawnBy(linter), args.out);
+        if (problem.isEmpty() && !(writePartHeader(args.out, header) && writeLintPart(args.out, result)))
+            problem = "cannot write " + args.out + "/part.json and lint.json";
         if (!problem.isEmpty()) {
             err() << "lint: " << problem << Qt::endl;
             return 2;

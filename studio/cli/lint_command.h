@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "studio/lint/accepted.h"
 
 #include <QString>
 #include <memory>
@@ -11,6 +12,7 @@ namespace studio {
 
 struct LintArguments {
     std::shared_ptr<const Design> design;    // none: the built-in one
+    QString designFile;                      // where it was read, for a part's options
     std::optional<QString> locales;          // "all" or names with commas; none: the user's
     QString accepted;                        // a file of accepted findings, or empty
     bool update = false;                     // rewrite `accepted` with this run's figures
@@ -28,6 +30,13 @@ struct LintArguments {
 // each accepted line that a finding matches the worst figure of its findings,
 // and then judges by the file so written: a finding no line matches is still
 // not accepted.
+// With `out`, the folder is also a part `merge` joins with the other shards:
+// part.json and lint.json.
 int lintCommand(const LintArguments &args);
+
+// Each finding's line with its judgement on standard output, then the summary on
+// standard error ("of N locales", `shard` a note after it); returns how many are not accepted.
+int printFindings(const LintResult &result, const std::vector<AcceptedFinding> &accepted, int locales,
+                  const QString &shard);
 
 } // namespace studio

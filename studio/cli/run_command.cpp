@@ -2,6 +2,7 @@
 #include "studio/cli/run_command.h"
 #include "studio/cli/console.h"
 #include "studio/cli/interrupt.h"
+#include "studio/cli/part_folder.h"
 #include "studio/cli/progress.h"
 #include "studio/cli/run_workers.h"
 #include "studio/cli/translations_option.h"
@@ -9,10 +10,11 @@
 #include "platform/datetime.h"
 #include "studio/scenario/junit.h"
 #include "studio/scenario/report.h"
+#include "studio/scenario/run_part.h"
 #include "studio/scenario/shard.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QJsonArray>
 #include <QThread>
 #include <map>
 
@@ -127,16 +129,6 @@ QStringList workerArguments(const RunArguments &args)
     return arguments;
 }
 
-bool writeJunit(const QString &file, const std::vector<RunRecord> &records)
-{
-    QSaveFile junit(file);
-    const QByteArray xml = junitXml(records);
-    if (junit.open(QIODevice::WriteOnly) && junit.write(xml) == xml.size() && junit.commit())
-        return true;
-    err() << "run: cannot write " << file << ": " << junit.errorString() << Qt::endl;
-    return false;
-}
-
 } // namespace
 
 int runCommand(const RunArguments &args)
@@ -171,7 +163,8 @@ int runCommand(const RunArguments &args)
     if ((!args.out.isEmpty() && (!canWriteFolder("run", args.out) || !makeFolder(args.out))) ||
         (!args.junit.isEmpty() && !canWriteFile("run", args.junit)))
         return 2;
-    const QStringList folders = scenarioFolders(files);
+    // Named among all the files, so that each shard names its folders as the whole run does.
+    const QStringList folders = scenarioFolders(args.files).mid(qsizetype(from), qsizetype(to - from));
     std::vector<RunJob> jobs;
     for (int i = 0; i < files.size(); ++i)
         jobs.push_back({files[i], folders[i]});
@@ -196,29 +189,28 @@ int runCommand(const RunArguments &args)
         for (const RunRecord &r : records)
             if (r.result)
                 results.push_back(*r.result);
-        written = writeReport(results, args.out);
+        const PartHeader header{"run", *shard, !interrupted && records.size() == jobs.size(),
+                                {{"files", QJsonArray::fromStringList(args.files)},
+                                 {"design", fileDigest(args.designFile)},
+                                 {"translations", args.translations}}};
+        written = writeReport(results, args.out) && writeRunPart(args.out, records) && writePartHeader(args.out, header);
         if (written)
             out() << "report: " << QDir(args.out).absoluteFilePath("report.html") << Qt::endl;
         else
-            err() << "run: cannot write " << args.out << "/report.html" << Qt::endl;
+            err() << "run: cannot write " << args.out << "/report.html, records.jsonl or part.json" << Qt::endl;
     }
-    if (!args.junit.isEmpty() && !writeJunit(args.junit, records))
+    if (const QString problem = args.junit.isEmpty() ? QString() : writeJunitFile(args.junit, records); !problem.isEmpty()) {
+        err() << "run: " << problem << Qt::endl;
         written = false;
-    int failed = 0, unreadable = 0;
-    for (const RunRecord &r : records) {
-        unreadable += r.problem == RunRecord::Problem::Unreadable;
-        failed += r.problem == RunRecord::Problem::Crashed || (r.result && !r.result->passed());
-        written = written && !(r.result && r.result->unwritten);
     }
-    out() << int(records.size()) - failed - unreadable << " passed, " << failed << " failed";
-    if (unreadable)
-        out() << ", " << unreadable << " unreadable";
+    const RunTally tally(records);
+    out() << tally.line();
     if (interrupted)
         out() << "; interrupted, " << files.size() - qsizetype(records.size()) << " not run";
     out() << Qt::endl;
     if (interrupted)
         return 130;
-    return unreadable || !written ? 2 : failed ? 1 : 0;
+    return written ? tally.status() : 2;
 }
 
 } // namespace studio

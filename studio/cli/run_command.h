@@ -24,6 +24,8 @@ struct RunArguments {
 // Exit status 0 when all passed, 1 when one failed, 2 for bad usage, an
 // unreadable file or an output not written (checked before anything runs),
 // 130 when Ctrl+C ended it. The results are the same for any number of processes.
+// With `out`, the folder is also a part `merge` joins with the other shards:
+// part.json and records.jsonl.
 int runCommand(const RunArguments &args);
 
 } // namespace studio

@@ -10,9 +10,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
-#include <map>
 #include <stdexcept>
-#include <tuple>
 
 namespace studio {
 
@@ -147,6 +145,32 @@ QImage Linter::picture(const Finding &finding)
     return image;
 }
 
+void WorstFindings::keep(Finding f, int source)
+{
+    const auto key = std::make_tuple(int(lintRules().indexOf(f.rule)), f.element, f.screen, f.locale, f.kind);
+    auto it = m_worst.find(key);
+    if (it == m_worst.end())
+        m_worst.emplace(key, std::make_pair(std::move(f), source));
+    else if (f.severity > it->second.first.severity)
+        it->second = {std::move(f), source};
+}
+
+std::vector<Finding> WorstFindings::findings() const
+{
+    std::vector<Finding> out;
+    for (const auto &[key, kept] : m_worst)
+        out.push_back(kept.first);
+    return out;
+}
+
+std::vector<int> WorstFindings::sources() const
+{
+    std::vector<int> out;
+    for (const auto &[key, kept] : m_worst)
+        out.push_back(kept.second);
+    return out;
+}
+
 std::vector<Visit> lintVisits(const QList<LintLocale> &locales, const Design &design)
 {
     std::vector<Visit> visits;
@@ -167,16 +191,10 @@ LintResult lint(const LintOptions &options, Linter &linter)
     const Design &design = options.design ? *options.design : builtInDesign();
     LintResult result;
     result.visits = shardOf(lintVisits(options.locales, design), options.shard, options.shards);
-    std::map<std::tuple<int, QString, QString, QString, QString>, Finding> worst;
+    WorstFindings worst;
     const auto keep = [&](std::vector<Finding> found) {
-        for (Finding &f : found) {
-            const auto key = std::make_tuple(int(lintRules().indexOf(f.rule)), f.element, f.screen, f.locale, f.kind);
-            auto it = worst.find(key);
-            if (it == worst.end())
-                worst.emplace(key, std::move(f));
-            else if (f.severity > it->second.severity)
-                it->second = std::move(f);
-        }
+        for (Finding &f : found)
+            worst.keep(std::move(f));
     };
     for (const Visit &visit : result.visits) {
         if (options.interrupted && options.interrupted())
@@ -193,8 +211,7 @@ LintResult lint(const LintOptions &options, Linter &linter)
     // Once a run, in its first shard: they are the design's, in no locale.
     if (options.shard == 1 && !(options.interrupted && options.interrupted()))
         keep(linter.interactionFindings(&result.skipped));
-    for (auto &[key, f] : worst)
-        result.findings.push_back(std::move(f));
+    result.findings = worst.findings();
     return result;
 }
 

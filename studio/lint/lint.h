@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace studio {
 
@@ -51,6 +53,21 @@ struct LintResult {
     // One finding for each rule, screen, element, locale and kind: its worst
     // condition; ordered by rule, element, screen, locale and kind.
     std::vector<Finding> findings;
+};
+
+// One finding for each rule, element, screen, locale and kind: the most
+// severe kept, the first of equals, so that findings kept in the order of the
+// visits give those of one run, whether in one process or joined from shards.
+class WorstFindings {
+public:
+    // `source` is told back with the finding kept: the shard it came from.
+    void keep(Finding finding, int source = 0);
+    // Ordered by rule, element, screen, locale and kind.
+    std::vector<Finding> findings() const;
+    std::vector<int> sources() const;
+
+private:
+    std::map<std::tuple<int, QString, QString, QString, QString>, std::pair<Finding, int>> m_worst;
 };
 
 // Every visit of a whole run, in order.

@@ -81,8 +81,16 @@ const char *tsvStanding(Standing s)
 
 } // namespace
 
-QString writeLintReport(const LintResult &result, const std::vector<AcceptedFinding> &accepted, Linter &linter,
-                        const QString &folder)
+GroupPictures drawnBy(Linter &linter)
+{
+    return [&linter](const Finding &worst, const QString &file) {
+        const QImage image = linter.picture(worst);
+        return image.isNull() ? GroupPicture::None : image.save(file) ? GroupPicture::Written : GroupPicture::Unwritten;
+    };
+}
+
+QString writeLintReport(const LintResult &result, const std::vector<AcceptedFinding> &accepted,
+                        const GroupPictures &pictures, const QString &folder)
 {
     if (!QDir().mkpath(folder + "/pictures"))
         return "cannot make " + folder + "/pictures";
@@ -128,15 +136,14 @@ QString writeLintReport(const LintResult &result, const std::vector<AcceptedFind
     for (const Group &g : groups) {
         const Finding &w = *g.worst;
         const QString picture = "pictures/" + QString(g.key).replace(' ', '-').replace('/', "-over-") + ".png";
-        // A text the explorer sees on no screen has no picture.
-        const QImage image = linter.picture(w);
-        if (!image.isNull() && !image.save(folder + "/" + picture))
+        const GroupPicture made = pictures(w, folder + "/" + picture);
+        if (made == GroupPicture::Unwritten)
             return "cannot write " + folder + "/" + picture;
         html += QString("<section class=\"group\"><h2>%1 <code>%2</code></h2>%3"
                         "<p>Worst case: %4</p><table><tr><th>Screen</th><th>Locale</th><th>Condition</th>"
                         "<th>What</th><th></th></tr>")
                     .arg(w.rule, w.element.toHtmlEscaped(),
-                         image.isNull() ? QString()
+                         made == GroupPicture::None ? QString()
                                         : QString("<img src=\"%1\" width=\"481\" height=\"329\" alt=\"%2\">")
                                               .arg(picture, w.line().toHtmlEscaped()),
                          w.line().toHtmlEscaped());

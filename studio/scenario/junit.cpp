@@ -2,6 +2,7 @@
 #include "studio/scenario/junit.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace studio {
@@ -82,6 +83,15 @@ QByteArray junitXml(const std::vector<RunRecord> &records)
     xml.writeEndElement();
     xml.writeEndDocument();
     return out;
+}
+
+QString writeJunitFile(const QString &file, const std::vector<RunRecord> &records)
+{
+    QSaveFile junit(file);
+    const QByteArray xml = junitXml(records);
+    if (junit.open(QIODevice::WriteOnly) && junit.write(xml) == xml.size() && junit.commit())
+        return {};
+    return "cannot write " + file + ": " + junit.errorString();
 }
 
 } // namespace studio

@@ -12,5 +12,7 @@ namespace studio {
 // expected and found), an <error> for a file that cannot be read or whose
 // process ended before it did.
 QByteArray junitXml(const std::vector<RunRecord> &records);
+// Writes it into `file`; returns why it could not, or an empty string.
+QString writeJunitFile(const QString &file, const std::vector<RunRecord> &records);
 
 } // namespace studio

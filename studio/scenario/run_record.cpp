@@ -62,6 +62,22 @@ ScenarioResult resultFromJson(const QJsonObject &j)
 
 } // namespace
 
+RunTally::RunTally(const std::vector<RunRecord> &records)
+{
+    for (const RunRecord &r : records) {
+        unreadable += r.problem == RunRecord::Problem::Unreadable;
+        failed += r.problem == RunRecord::Problem::Crashed || (r.result && !r.result->passed());
+        unwritten = unwritten || (r.result && r.result->unwritten);
+    }
+    passed = int(records.size()) - failed - unreadable;
+}
+
+QString RunTally::line() const
+{
+    return QString("%1 passed, %2 failed").arg(passed).arg(failed)
+           + (unreadable ? QString(", %1 unreadable").arg(unreadable) : QString());
+}
+
 RunRecord runFile(Runner &runner, const QString &file, const QString &folder)
 {
     QElapsedTimer clock;

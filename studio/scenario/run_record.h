@@ -23,6 +23,17 @@ struct RunRecord {
     double seconds = 0;
 };
 
+// How a run's records came out, as its summary line and its exit status say it.
+struct RunTally {
+    int passed = 0, failed = 0, unreadable = 0;  // a crashed file is a failed one
+    bool unwritten = false;                      // a picture not written
+    explicit RunTally(const std::vector<RunRecord> &records);
+    // "7 passed, 1 failed", and ", 1 unreadable" where one was.
+    QString line() const;
+    // 2 for an unreadable file or a picture not written, else 1 for a failure, else 0.
+    int status() const { return unreadable || unwritten ? 2 : failed ? 1 : 0; }
+};
+
 // Reads and runs `file` on `runner`, its pictures in `folder`, and times it.
 RunRecord runFile(Runner &runner, const QString &file, const QString &folder);
 
