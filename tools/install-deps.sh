@@ -17,6 +17,7 @@ run=(
 studio=(
   "${run[@]}"
   libyaml-cpp-dev                      # scenario files
+  libwebp-dev                          # run --record: libwebp's animation encoder
   graphviz                             # drawing the state map
 )
 # To make the Debian package and check it, its programs run as a user runs them.
@@ -38,6 +39,7 @@ test=(
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
   qt6-l10n-tools                       # lconvert and lrelease: the texts' .ts files read as Qt reads them
+  webp                                 # webpmux and dwebp: run --record's animations read by libwebp's own tools
 )
 # To measure the program against an empty window.
 bench=(
