@@ -52,21 +52,44 @@ QList<QImage> frames(const QString &webp, const QString &dir)
     decode.start("/usr/bin/python3", {HP_WEBP_FRAMES, webp, dir});
     decode.waitForFinished();
     QList<QImage> pictures;
-    for (int n = 1; n <= decode.readAllStandardOutput().trimmed().toInt(); ++n)
+    const int count = decode.readAllStandardOutput().trimmed().toInt();
+    for (int n = 1; n <= count; ++n)
         pictures << QImage(QString("%1/frame-%2.png").arg(dir).arg(n)).convertToFormat(QImage::Format_RGB32);
     return pictures;
 }
 
 QImage screenPart(const QImage &frame, QSize screen) { return frame.copy(QRect(QPoint(), screen)); }
 
+// Where two pictures of a size differ, in blocks of 8 x 8 whose colours differ by more than lossy
+// coding's noise on average: the bounds of those blocks, or an empty rectangle.
+QRect differences(const QImage &a, const QImage &b)
+{
+    constexpr int Block = 8;
+    QRect changed;
+    for (int top = 0; top + Block <= a.height(); top += Block)
+        for (int left = 0; left + Block <= a.width(); left += Block) {
+            int sum = 0;
+            for (int y = top; y < top + Block; ++y)
+                for (int x = left; x < left + Block; ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                }
+            if (sum > Block * Block * 3 * 40)
+                changed |= QRect(left, top, Block, Block);
+        }
+    return changed;
+}
+
 // The keys whose cell in the strip below the screen is lit, read at the cell's left edge, clear of its word.
 QStringList litKeys(const QImage &frame, QSize screen)
 {
     QStringList lit;
     const double width = double(screen.width()) / keyNames().size();
-    for (int i = 0; i < keyNames().size(); ++i)
-        if (frame.pixel(int(i * width + 8), screen.height() + KeyStripHeight / 2) == qRgb(0xff, 0xb3, 0x00))
+    for (int i = 0; i < keyNames().size(); ++i) {
+        const QColor c = frame.pixelColor(int(i * width + 8), screen.height() + KeyStripHeight / 2);
+        if (c.red() > 200 && c.green() > 140 && c.green() < 220 && c.blue() < 60)   // amber
             lit << keyNames()[i];
+    }
     return lit;
 }
 
@@ -82,18 +105,18 @@ private slots:
         QTest::addColumn<bool>("last");
         QTest::addColumn<qint64>("shownMs");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("a tick") << 1000LL << false << false << 1000LL << "";
-        QTest::newRow("the longest shown whole") << 3000LL << false << false << 3000LL << "";
-        QTest::newRow("just over, cut") << 3001LL << false << false << 1500LL << "+ 3 s";
-        QTest::newRow("seconds") << 45999LL << false << false << 1500LL << "+ 45 s";
-        QTest::newRow("minutes and seconds") << 90000LL << false << false << 1500LL << "+ 1 min 30 s";
-        QTest::newRow("whole minutes") << 120000LL << false << false << 1500LL << "+ 2 min";
-        QTest::newRow("hours, seconds left out") << 8045000LL << false << false << 1500LL << "+ 2 h 14 min";
-        QTest::newRow("days and hours") << 97200000LL << true << true << 1500LL << "+ 1 d 3 h";
-        QTest::newRow("a press at once, seen") << 0LL << true << false << PressShownMs << "";
-        QTest::newRow("a press, then a tick") << 700LL << true << false << 700LL << "";
-        QTest::newRow("the last, held") << 0LL << false << true << LastShownMs << "";
-        QTest::newRow("the last, longer") << 2500LL << true << true << 2500LL << "";
+        QTest::newRow("a tick") << 1000LL << false << false << 1000LL << QString("");
+        QTest::newRow("the longest shown whole") << 3000LL << false << false << 3000LL << QString("");
+        QTest::newRow("just over, cut") << 3001LL << false << false << 1500LL << QString("+ 3 s");
+        QTest::newRow("seconds") << 45999LL << false << false << 1500LL << QString("+ 45 s");
+        QTest::newRow("minutes and seconds") << 90000LL << false << false << 1500LL << QString("+ 1 min 30 s");
+        QTest::newRow("whole minutes") << 120000LL << false << false << 1500LL << QString("+ 2 min");
+        QTest::newRow("hours, seconds left out") << 8045000LL << false << false << 1500LL << QString("+ 2 h 14 min");
+        QTest::newRow("days and hours") << 97200000LL << true << true << 1500LL << QString("+ 1 d 3 h");
+        QTest::newRow("a press at once, seen") << 0LL << true << false << PressShownMs << QString("");
+        QTest::newRow("a press, then a tick") << 700LL << true << false << 700LL << QString("");
+        QTest::newRow("the last, held") << 0LL << false << true << LastShownMs << QString("");
+        QTest::newRow("the last, longer") << 2500LL << true << true << 2500LL << QString("");
     }
     void aFrameIsShownAsLongAsTheDeviceShowedIt()
     {
@@ -119,29 +142,24 @@ private slots:
 
         const QList<QImage> shown = frames(webp, dir.path());
         QCOMPARE(shown.size(), 5);
-        const QImage page(out + "/presses/alarm-page.png"), clock(out + "/presses/clock.png"),
-            morning(out + "/presses/morning.png");
+        const auto shot = [&](const QString &name) {
+            return QImage(out + "/presses/" + name + ".png").convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage page = shot("alarm-page"), clock = shot("clock"), morning = shot("morning");
         const QSize screen = page.size();
         QCOMPARE(shown[0].size(), QSize(screen.width(), screen.height() + KeyStripHeight));
-        QVERIFY(screenPart(shown[0], screen) != screenPart(shown[1], screen));   // the seconds ticked
-        QCOMPARE(screenPart(shown[2], screen), page.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(screenPart(shown[4], screen), morning.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(!differences(screenPart(shown[0], screen), screenPart(shown[1], screen)).isEmpty());   // a tick
+        QCOMPARE(differences(screenPart(shown[2], screen), page), QRect());
+        QCOMPARE(differences(screenPart(shown[4], screen), morning), QRect());
         QCOMPARE(litKeys(shown[1], screen), QStringList());
         QCOMPARE(litKeys(shown[2], screen), QStringList{"UP"});
         QCOMPARE(litKeys(shown[3], screen), QStringList{"DOWN"});
         QCOMPARE(litKeys(shown[4], screen), QStringList());
         // The night's frame is the clock after DOWN but for its caption, in the screen's top right corner.
-        const QImage night = screenPart(shown[3], screen);
-        const QImage plain = clock.convertToFormat(QImage::Format_RGB32);
-        QRect changed;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                if (night.pixel(x, y) != plain.pixel(x, y))
-                    changed |= QRect(x, y, 1, 1);
-        QVERIFY(!changed.isEmpty());
-        QVERIFY2(changed.left() > screen.width() / 2 && changed.bottom() < screen.height() / 4,
-                 qPrintable(QString("%1,%2 %3x%4").arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
-        night.save(dir.filePath("night.png"));
+        const QRect caption = differences(screenPart(shown[3], screen), clock);
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(caption.left() > screen.width() / 2 && caption.bottom() < screen.height() / 4,
+                 qPrintable(QString("%1,%2 %3x%4").arg(caption.x()).arg(caption.y()).arg(caption.width()).arg(caption.height())));
     }
 
     // The workers record as the one process does, the report showing each from its record.

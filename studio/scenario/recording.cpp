@@ -11,12 +11,15 @@ namespace studio {
 
 namespace {
 
-// Lossless: the screen is flat colours and text, which lossy coding blurs for little gain (README: sizes).
+// Each frame lossy or lossless, whichever is smaller: a minute of the weather's photographs is 2.2 MB
+// lossless and 0.6 MB so, its text still sharp enough to read (README: sizes).
+constexpr float Quality = 80;
+
 WebPConfig frameConfig()
 {
     WebPConfig config;
     WebPConfigInit(&config);
-    WebPConfigLosslessPreset(&config, 5);
+    config.quality = Quality;
     return config;
 }
 
@@ -52,6 +55,7 @@ void Recording::encode(const Frame &frame, qint64 virtualMs, bool last)
     if (!m_encoder) {
         WebPAnimEncoderOptions options;
         WebPAnimEncoderOptionsInit(&options);
+        options.allow_mixed = 1;
         m_encoder.reset(WebPAnimEncoderNew(picture.width(), picture.height(), &options));
     }
     WebPPicture view;
