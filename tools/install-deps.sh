@@ -17,6 +17,7 @@ run=(
 studio=(
   "${run[@]}"
   libyaml-cpp-dev                      # scenario files
+  libwebp-dev                          # run --record: libwebp's animation encoder
   graphviz                             # drawing the state map
 )
 # To make the Debian package and check it, its programs run as a user runs them.
@@ -39,6 +40,7 @@ test=(
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
   qt6-l10n-tools                       # lconvert and lrelease: the texts' .ts files read as Qt reads them
   npm                                  # for the npm packages below
+  webp                                 # webpmux and dwebp: run --record's animations read by libwebp's own tools
 )
 # npm packages the tests run, each at the version tried: the GitHub Actions
 # workflow of docs/ci/shards.yml checked against the workflow schema.

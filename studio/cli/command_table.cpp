@@ -38,6 +38,8 @@ const std::vector<OptionRow> Options = {
     {"", "version", "", "output version information and exit"},
 
     {"run", "out", "DIR", "write report.html and the screenshots into DIR"},
+    {"run", "record", "", "write each scenario's screen as an animated WebP into its folder under --out, "
+                          "the key just pressed lit, a wait over 3 s cut short"},
     {"run", "junit", "FILE", "write the results as JUnit XML into FILE"},
     {"run", "jobs", "N", "N processes at once (default: one for each core)"},
     {"run", "shard", "K/N", "the K-th of N equal parts of the files, in the order given"},

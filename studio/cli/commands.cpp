@@ -69,7 +69,7 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
     const QString translations = translationsFolder(line.value("translations"), line.value("design"), design->get());
     if (name == "run")
         return runCommand({args, line.value("shard"), line.value("out"), line.value("junit"),
-                           line.value("jobs"), line.isSet("quiet"), line.isSet("worker"),
+                           line.value("jobs"), line.isSet("quiet"), line.isSet("record"), line.isSet("worker"),
                            line.value("design"), *design, translations});
     if (name == "explore")
         return exploreCommand({line.value("out"), line.value("start"), line.value("timezone"),

@@ -106,6 +106,7 @@ void runHere(const std::vector<RunJob> &jobs, const RunArguments &args,
 {
     Runner runner(args.out, args.design);
     runner.setTranslations(translations);
+    runner.setRecording(args.record);
     int current = 0;
     runner.interrupted = CatchInterrupt::interrupted;
     runner.progress = [&](int line, qint64 doneMs, qint64 totalMs) {
@@ -126,6 +127,8 @@ QStringList workerArguments(const RunArguments &args)
         arguments << "--design" << args.designFile;
     if (!args.translations.isEmpty())
         arguments << "--translations" << args.translations;
+    if (args.record)
+        arguments << "--record";
     return arguments;
 }
 
@@ -140,11 +143,16 @@ int runCommand(const RunArguments &args)
         CatchInterrupt interrupt;
         Runner runner(args.out, args.design);
         runner.setTranslations(translations);
+        runner.setRecording(args.record);
         runner.interrupted = CatchInterrupt::interrupted;
         return serveAsWorker(runner, CatchInterrupt::interrupted);
     }
     if (args.files.isEmpty()) {
         err() << "run: name one or more scenario files" << Qt::endl;
+        return 2;
+    }
+    if (args.record && args.out.isEmpty()) {
+        err() << "run: --record writes each recording into the scenario's folder: give --out DIR too" << Qt::endl;
         return 2;
     }
     const std::optional<Shard> shard = args.shard.isEmpty() ? Shard{} : parseShard(args.shard);

@@ -15,6 +15,7 @@ struct RunArguments {
     QString junit;                           // the JUnit file, or empty
     QString jobs;                            // how many processes; empty: one for each core
     bool quiet = false;
+    bool record = false;                     // each scenario's recording into its folder under `out`
     bool worker = false;                     // a worker process of another run: jobs on standard input
     QString designFile;                      // passed on to the workers
     std::shared_ptr<const Design> design;

@@ -22,6 +22,10 @@ QString section(const ScenarioResult &r, const QString &outDir)
                        .arg(r.passed() ? "pass" : "fail", r.passed() ? "PASS" : "FAIL", escaped(r.name),
                             escaped(r.file), r.start.toString("yyyy-MM-dd HH:mm:ss"),
                             escaped(QString::fromUtf8(r.timezone)));
+    // From the result alone: a report rebuilt from the run records shows it as the run's own did.
+    if (!r.recording.isEmpty())
+        html += QString("<p><img class=\"recording\" src=\"%1/%2\" alt=\"the recording of %3\"></p>\n")
+                    .arg(escaped(r.folder), escaped(r.recording), escaped(r.name));
     html += "<table><tr><th>Line</th><th>Step</th><th>Virtual time</th><th>(State, Display) after</th>"
             "<th>Picture</th></tr>\n";
     for (const StepResult &step : r.steps) {

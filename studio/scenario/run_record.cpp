@@ -41,7 +41,7 @@ QJsonObject toJson(const ScenarioResult &r)
     return {{"file", r.file},         {"name", r.name},       {"folder", r.folder},
             {"start", timeText(r.start)}, {"timezone", QString::fromUtf8(r.timezone)},
             {"steps", steps},         {"failure", r.failure}, {"failureShot", r.failureShot},
-            {"unwritten", r.unwritten}};
+            {"unwritten", r.unwritten}, {"recording", r.recording}};
 }
 
 ScenarioResult resultFromJson(const QJsonObject &j)
@@ -57,6 +57,7 @@ ScenarioResult resultFromJson(const QJsonObject &j)
     r.failure = j["failure"].toString();
     r.failureShot = j["failureShot"].toString();
     r.unwritten = j["unwritten"].toBool();
+    r.recording = j["recording"].toString();
     return r;
 }
 

@@ -3,6 +3,8 @@
 #include "studio/rig/device_rig.h"
 #include "studio/rig/device_language.h"
 #include "studio/scenario/expectations.h"
+#include "studio/scenario/recording.h"
+#include "studio/scenario/recording_timing.h"
 #include "studio/scenario/scenario_yaml.h"
 #include "platform/datetime.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace studio {
@@ -39,10 +42,14 @@ WaitLength lengthOf(const Wait &w, const QDateTime &now)
     return {now.msecsTo(target), {}};
 }
 
+// The screen, or a null picture once POWER has ended the device.
+QImage screenOf(const DeviceRig &rig) { return rig.on() ? rig.screen() : QImage(); }
+
 class StepRunner {
 public:
-    StepRunner(DeviceRig &rig, const QString &shotDir, const Runner &runner, int line)
-        : m_rig(rig), m_shotDir(shotDir), m_runner(runner), m_line(line)
+    StepRunner(DeviceRig &rig, const QString &shotDir, const Runner &runner, int line, Recording *recording,
+               bool &watching)
+        : m_rig(rig), m_shotDir(shotDir), m_runner(runner), m_line(line), m_recording(recording), m_watching(watching)
     {
     }
 
@@ -52,6 +59,8 @@ public:
             const QString error = m_rig.press(key, p.target, p.twice);
             if (!error.isEmpty())
                 return QString("cannot press %1: %2").arg(key, error);
+            if (m_recording)
+                m_recording->add(screenOf(m_rig), m_rig.now(), key);
         }
         return {};
     }
@@ -61,6 +70,14 @@ public:
         const WaitLength length = lengthOf(w, m_rig.now());
         if (!length.error.isEmpty())
             return length.error;
+        // A long wait is cut short in the recording: its screen held, and the screen at its end.
+        const bool cut = m_recording && length.ms > LongestRealMs;
+        m_watching = !cut;
+        const auto endCut = qScopeGuard([&] {
+            m_watching = true;
+            if (cut)
+                m_recording->add(screenOf(m_rig), m_rig.now());
+        });
         for (qint64 done = 0; done < length.ms;) {
             const qint64 step = std::min<qint64>(platform::MsPerDay, length.ms - done);
             m_rig.advance(step);
@@ -101,6 +118,8 @@ private:
     QString m_shotDir;
     const Runner &m_runner;
     int m_line;
+    Recording *m_recording;                  // none: not recorded
+    bool &m_watching;                        // whether the recording takes each change of the screen
 };
 
 QString freeFolder(const QString &file, const QStringList &taken)
@@ -179,9 +198,20 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
     rig.setDesign(m_design);
     rig.setTranslation(language->translation);
     rig.start(r.start, s.preferences);
+    std::unique_ptr<Recording> recording;
+    bool watching = true;
+    if (m_recording && !shotDir.isEmpty()) {
+        recording = std::make_unique<Recording>();
+        recording->add(rig.screen(), rig.now());
+        // Each event the device handled, once it is done with it; not one run inside another.
+        rig.onEvent = [&](const DeviceEvent &e) {
+            if (watching && e.depth == 0)
+                recording->add(screenOf(rig), e.at);
+        };
+    }
 
     for (const Step &step : s.steps) {
-        StepRunner runStep(rig, shotDir, *this, step.line);
+        StepRunner runStep(rig, shotDir, *this, step.line, recording.get(), watching);
         StepResult result;
         result.line = step.line;
         result.description = describe(step);
@@ -208,6 +238,16 @@ ScenarioResult Runner::run(const Scenario &s, const QString &folder)
                 }
             }
             break;
+        }
+    }
+    if (recording) {
+        rig.onEvent = nullptr;
+        const QString file = shotDir + "/recording.webp";
+        if (recording->write(file, rig.now())) {
+            r.recording = "recording.webp";
+        } else {
+            r.failure += (r.failure.isEmpty() ? s.file + ": " : QString("; ")) + "cannot write " + file;
+            r.unwritten = true;
         }
     }
     return r;

@@ -33,6 +33,7 @@ struct ScenarioResult {
     std::vector<StepResult> steps;
     QString failure;                         // "FILE:LINE: ..." for the first failure, or empty
     QString failureShot;                     // the screen at that moment
+    QString recording;                       // the animated WebP within its folder, when recorded
     bool unwritten = false;                  // the failure is a screenshot not written: the output's, not the device's
     bool passed() const { return failure.isEmpty(); }
 };
@@ -52,6 +53,8 @@ public:
     // The texts in each scenario's locale as `translations` has them, where it has them; in a
     // pseudo-locale (en_XA, ar_XB), its transform of the design's wording, with its real locale's dates.
     void setTranslations(std::shared_ptr<const TranslationFolder> translations) { m_translations = std::move(translations); }
+    // Each scenario's recording, written into its folder as recording.webp; only with an output folder.
+    void setRecording(bool on) { m_recording = on; }
     // Its pictures go into `folder` under the output folder; none given: a
     // folder named for the file, and not yet taken by this runner.
     ScenarioResult run(const Scenario &scenario, const QString &folder = QString());
@@ -68,6 +71,7 @@ private:
     QString m_outDir;
     std::shared_ptr<const Design> m_design;
     std::shared_ptr<const TranslationFolder> m_translations;
+    bool m_recording = false;
     QString m_failureFolder;                 // made at the first failure without outDir
     QStringList m_folders;                   // one per scenario, though two files share a name
 };

@@ -32,7 +32,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libfontconfig1 \
-         libyaml-cpp0.7 qt6-qpa-plugins graphviz; do
+         libyaml-cpp0.7 libwebpmux3 libwebp7 qt6-qpa-plugins graphviz; do
   grep -qxF "$p" <<<"$names" || { echo "Depends lacks $p" >&2; exit 1; }
 done
 
