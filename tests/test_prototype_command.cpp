@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(moves.value("tsClock-tdClock").toObject().value("Alarm1Timer").toString(),
                  QString("tsClockRadioAlarm-tdClockRadio"));
         QCOMPARE(data.value("events").toObject().value("tsClockRadioAlarm-tdClock").toObject().value("Alarm2Timer").toString(),
-                 QString("the snooze ends"));
+                 QString("alarm 2's snooze ends"));
     }
 
     void theLanguagesAreTheTranslationsWithTheLocaleFirst_data()

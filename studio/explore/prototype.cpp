@@ -21,8 +21,8 @@ struct EventMeaning {
 };
 
 const EventMeaning EventMeanings[] = {
-    {{tsClockRadioAlarm, tdClock}, "Alarm1Timer", "the snooze ends"},
-    {{tsClockRadioAlarm, tdClock}, "Alarm2Timer", "the snooze ends"},
+    {{tsClockRadioAlarm, tdClock}, "Alarm1Timer", "alarm 1's snooze ends"},
+    {{tsClockRadioAlarm, tdClock}, "Alarm2Timer", "alarm 2's snooze ends"},
 };
 
 const std::pair<const char *, const char *> EventDefaults[] = {

@@ -39,7 +39,7 @@ struct Prototype {
     MapLayout map;
 };
 
-// What an alarm timer's event means on a screen: "alarm 1 rings", "the snooze ends".
+// What an alarm timer's event means on a screen: "alarm 1 rings", "alarm 1's snooze ends".
 QString eventLabel(Pair from, const QString &input);
 
 // Of the pairs an input led to from `from` (a timer's event may ring or not, by whether the alarm

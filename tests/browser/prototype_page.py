@@ -21,7 +21,7 @@ STUDIO, STORYBOARD = sys.argv[1], pathlib.Path(sys.argv[2])
 # The computer keys of the studio window.
 COMPUTER_KEYS = {"UP": Keys.UP, "DOWN": Keys.DOWN, "LEFT": Keys.LEFT, "RIGHT": Keys.RIGHT, "ENTER": Keys.RETURN,
                  "RETURN": Keys.BACKSPACE, "STOP": "s"}
-EVENTS = {"Alarm1Timer": {"alarm 1 rings", "the snooze ends"}, "Alarm2Timer": {"alarm 2 rings", "the snooze ends"}}
+EVENTS = {"Alarm1Timer": {"alarm 1 rings", "alarm 1's snooze ends"}, "Alarm2Timer": {"alarm 2 rings", "alarm 2's snooze ends"}}
 
 
 def transitions():
