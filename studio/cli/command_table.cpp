@@ -21,6 +21,8 @@ const std::vector<CommandRow> Commands = {
                                    "shown on and the room each leaves it, for translators"},
     {"texts", "report --translations DIR --out DIR", "write a page of each translation's texts beside the "
                                                      "screens they are shown on, and whether each fits its room"},
+    {"prototype", "--out FILE", "write a clickable prototype of the design: one HTML page with the remote, "
+                                "the screens it leads to and the state map, that needs nothing beside it"},
     {"lint", "", "check every screen in every locale for clipped text, overlaps, poor contrast, empty "
                  "texts and characters no font draws, and the design's keys for dead ends, lost screens, "
                  "idle or hidden keys and ways back longer than its limits; exit 1 when a finding is not accepted"},
@@ -74,6 +76,13 @@ const std::vector<OptionRow> Options = {
     {"texts", "translations", "DIR", "report: a language for each translation in DIR, device_de.ts or "
                                      "device_fr_FR.qm, its screens explored in its locale"},
     {"texts", "design", "FILE", "the screens and wording of the design of FILE, not the built-in one"},
+
+    {"prototype", "out", "FILE", "write the page into FILE"},
+    {"prototype", "design", "FILE", "the screens and keys of the design of FILE, not the built-in one"},
+    {"prototype", "translations", "DIR", "a language to switch to for each translation in DIR, besides the "
+                                         "design's wording (C)"},
+    {"prototype", "locale", "LOCALE", "the language shown first, as de_DE or en_XA (default: C); alone "
+                                      "without --translations"},
 
     {"lint", "design", "FILE", "the screens in the design of FILE, not the built-in one"},
     {"lint", "locales", "all|LIST", "all, or locales such as fr_FR,de_DE (default: the user's)"},

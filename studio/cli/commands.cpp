@@ -6,6 +6,7 @@
 #include "studio/cli/explore_command.h"
 #include "studio/cli/lint_command.h"
 #include "studio/cli/merge_command.h"
+#include "studio/cli/prototype_command.h"
 #include "studio/cli/run_command.h"
 #include "studio/cli/runtime_folder.h"
 #include "studio/cli/storyboard_commands.h"
@@ -79,6 +80,8 @@ int main(int argc, char *argv[], const OpenWindow &openWindow)
         // export is refused a --translations given, not the folder its design names.
         return textsCommand({args, line.value("out"), line.value("locale"), line.value("format"), *design,
                              args.value(0) == "export" ? line.value("translations") : translations});
+    if (name == "prototype")
+        return prototypeCommand({args, line.value("out"), line.value("locale"), *design, translations});
     // lint, the one left: the command table knows no other.
     if (!args.isEmpty()) {
         err() << "lint takes no files; see --help" << Qt::endl;

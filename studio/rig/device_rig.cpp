@@ -356,4 +356,8 @@ QImage DeviceRig::window() const
     return m_form->grab().toImage();
 }
 
+QRect DeviceRig::remoteRect() const { return m_form->imgRemote->geometry(); }
+
+QImage DeviceRig::remote() const { return m_form->client->grab(remoteRect()).toImage(); }
+
 } // namespace studio

@@ -130,6 +130,10 @@ public:
     // The same elements with what each paints, in painting order (the last on top), uncut.
     std::vector<ElementView> elementViews() const;
     QImage window() const;                   // the whole front panel
+    // The remote's photograph as the window shows it, and where it lies in the front panel's
+    // client area, where the keys' zones are placed (keys.h).
+    QImage remote() const;
+    QRect remoteRect() const;
 
     std::function<void(const DeviceEvent &)> onEvent;
 
