@@ -51,14 +51,15 @@ struct KeysFixture : DesignWindowFixture {
     // The explored map and costs, as they stand once the window has caught up with the edits.
     const StateMap &explored()
     {
-        QTest::qWaitFor([this] { return editing().storyboard().upToDate(); }, 60000);
+        // A window that never catches up fails the comparisons made with what this returns.
+        static_cast<void>(QTest::qWaitFor([this] { return editing().storyboard().upToDate(); }, 60000));
         return editing().storyboard().map();
     }
     // The costs once found for the design as it stands: none where they were not found.
     std::vector<TaskCost> costs()
     {
         explored();
-        QTest::qWaitFor([this] { return editing().storyboard().map().costs.has_value(); }, 60000);
+        static_cast<void>(QTest::qWaitFor([this] { return editing().storyboard().map().costs.has_value(); }, 60000));
         return editing().storyboard().map().costs.value_or(std::vector<TaskCost>{});
     }
     std::optional<TaskCost> cost(const QString &task)
