@@ -122,7 +122,9 @@ int mergeCommand(const MergeArguments &args)
         err() << "merge: --junit is for the parts of a run; these are of a lint" << Qt::endl;
         return 2;
     }
-    if (!canWriteFolder("merge", args.out) || (!args.junit.isEmpty() && !canWriteFile("merge", args.junit)))
+    // As run does: the folder made first, so that the JUnit file may go into it.
+    if (!canWriteFolder("merge", args.out) || !makeFolder(args.out) ||
+        (!args.junit.isEmpty() && !canWriteFile("merge", args.junit)))
         return 2;
     return parts.kind == "run" ? mergeRuns(parts, args) : mergeLints(parts, args);
 }
