@@ -39,7 +39,6 @@ test=(
   chromium chromium-driver python3-selenium   # the review page worked in a real browser
   libxml2-utils                        # xmllint: the JUnit results checked against their schema
   qt6-l10n-tools                       # lconvert and lrelease: the texts' .ts files read as Qt reads them
-  npm                                  # for the npm packages below
   webp                                 # webpmux and dwebp: run --record's animations read by libwebp's own tools
 )
 # npm packages the tests run, each at the version tried: the GitHub Actions
@@ -73,6 +72,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
 done
+# The npm packages below need npm: the machine's own where it has Node.js, else Debian's
+# (which conflicts with a Node.js installed from elsewhere).
+if [ ${#npm_packages[@]} -gt 0 ] && ! command -v npm > /dev/null; then
+  missing+=(npm)
+fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
