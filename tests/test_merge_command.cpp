@@ -94,6 +94,12 @@ private slots:
         for (const auto &[name, bytes] : wholeFiles)
             QVERIFY2(mergedFiles.at(name) == bytes, qPrintable(name));
         QVERIFY(wholeFiles.count("fails/fails-failure-line-5.png"));
+
+        // The JUnit file may go into the folder merge makes, as it may into run's.
+        const StudioResult inside = runStudio({"merge", "--out", path("merged-2"), "--junit", path("merged-2/junit.xml"),
+                                               path("run-1"), path("run-2"), path("run-3")});
+        QVERIFY2(inside.status == 1, qPrintable(inside.errors));
+        QCOMPARE(withoutTimes(path("merged-2/junit.xml"), path("merged-2")), withoutTimes(path("whole.xml"), path("whole")));
     }
 
     void threeShardsOfALintMergeToTheWholeLint()
