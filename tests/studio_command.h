@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 struct StudioResult {
     int status = -1;                         // -1: it did not finish in two minutes
@@ -37,6 +39,37 @@ inline StudioResult runStudioAsUser(const QStringList &args,
     if (!p.waitForFinished(120000))
         return {};
     return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The system's own environment in the C.UTF-8 locale: the system's reasons (permission denied) in its own words.
+inline QProcessEnvironment plainEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    return env;
+}
+
+// The arguments with each place's name, where a word starts an argument, replaced by its path:
+// OUT, LOCKED/proto.html. A name that starts another (LOCKED_STORYBOARD) goes before it.
+inline QStringList filled(QStringList args, const std::vector<std::pair<QString, QString>> &places)
+{
+    const auto wordAt = [](const QString &arg, const QString &name) {
+        return arg.startsWith(name) && (arg.size() == name.size() || !(arg[name.size()].isLetter() || arg[name.size()] == '_'));
+    };
+    for (QString &arg : args)
+        for (const auto &[name, path] : places)
+            if (wordAt(arg, name)) {
+                arg.replace(0, name.size(), path);
+                break;
+            }
+    return args;
+}
+
+// Where the tests run as root the studio runs as nobody (runStudioAsUser), who may then write into `dir`.
+inline void letAnyoneWrite(const QString &dir)
+{
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                   QFile::WriteOther | QFile::ExeOther);
 }
 
 inline QByteArray fileContents(const QString &path)

@@ -17,30 +17,8 @@ const QByteArray kPasses = "name: The clock at the start\nstart: \"2026-12-18 07
 const QByteArray kScreenshot = "name: A picture of the clock\nstart: \"2026-12-18 07:29:40\"\nsteps:\n"
                                "  - screenshot: clock\n";
 
-QProcessEnvironment environment()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C.UTF-8");         // the system's reasons in its own words
-    return env;
-}
-
 // As a user who may not write a folder that its mode does not let them, whoever runs the tests.
-StudioResult runAsUser(const QStringList &args) { return runStudioAsUser(args, environment()); }
-
-// The arguments with each place's name, where a word starts an argument, replaced by its path.
-QStringList filled(QStringList args, const std::vector<std::pair<QString, QString>> &places)
-{
-    const auto wordAt = [](const QString &arg, const QString &name) {
-        return arg.startsWith(name) && (arg.size() == name.size() || !(arg[name.size()].isLetter() || arg[name.size()] == '_'));
-    };
-    for (QString &arg : args)
-        for (const auto &[name, path] : places)
-            if (wordAt(arg, name)) {
-                arg.replace(0, name.size(), path);
-                break;
-            }
-    return args;
-}
+StudioResult runAsUser(const QStringList &args) { return runStudioAsUser(args, plainEnvironment()); }
 
 const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                      QFile::ReadOther | QFile::ExeOther;

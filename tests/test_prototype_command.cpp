@@ -153,19 +153,10 @@ private slots:
         writeFile(here.filePath("broken.yaml"), "elements: [\n");
         QVERIFY(QFile::setPermissions(here.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                                    | QFile::ExeOther));
-        // Where the tests run as root the studio runs as nobody, who may write OUT here.
-        QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                               | QFile::WriteOther | QFile::ExeOther);
-        for (QString &arg : args)
-            for (const auto &[name, path] : places)
-                if (arg == name || arg.startsWith(name + "/"))
-                    arg.replace(0, name.size(), path);
+        letAnyoneWrite(here.path());         // OUT
         for (const auto &[name, path] : places)
             said.replace(name, path);
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LC_ALL", "C.UTF-8");     // the system's reasons in its own words
-        const StudioResult r = runStudioAsUser(args, env);
+        const StudioResult r = runStudioAsUser(filled(args, places), plainEnvironment());
         QCOMPARE(r.status, 2);
         QVERIFY2(r.errors.startsWith(said), qPrintable(r.errors));
         QCOMPARE(r.output, QByteArray());

@@ -9,7 +9,6 @@
 #include "studio/explore/text_places.h"
 #include "studio/cli/translations_option.h"
 
-#include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -145,9 +144,8 @@ int textsCommand(const TextsArguments &args)
     if (!canWriteFile("texts", args.out))
         return 2;
 
-    // The screens as `explore` walks them: in UTC, in the C locale.
+    // The screens as `explore` walks them: in UTC, in the C locale (the start's own).
     platform::setLocalTimeZone("UTC");
-    QLocale::setDefault(QLocale::c());
     ExploreStart start;
     start.at = defaultExploreStart();
     start.design = args.design;

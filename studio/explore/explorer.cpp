@@ -61,7 +61,7 @@ StateMap explore(const ExploreStart &start)
         deviceLanguage(start.locale, start.design ? *start.design : builtInDesign(), start.translations.get());
     if (!language)
         map.errors << QString("unknown locale \"%1\": the screens are drawn in C").arg(start.locale);
-    const DefaultLocale dates(language ? language->dates : QLocale::c());
+    rig.setLocale(language ? language->dates : QLocale::c());
     if (language)
         rig.setTranslation(language->translation);
     std::map<Node, std::shared_ptr<const DeviceRig::Snapshot>> snapshots;

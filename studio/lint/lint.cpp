@@ -6,6 +6,7 @@
 #include "studio/lint/interaction.h"
 #include "studio/lint/rules.h"
 #include "studio/lint/untranslated.h"
+#include "studio/rig/device_language.h"
 #include "studio/scenario/shard.h"
 
 #include <QPainter>
@@ -27,7 +28,6 @@ struct Linter::Device {
     QTemporaryDir folder;
     DeviceRig rig{folder.path()};
     std::shared_ptr<const TranslationFolder> translations;
-    std::map<Pseudo, std::shared_ptr<const QTranslator>> pseudo;
     QMap<QString, std::vector<TextPlace>> places;   // each text's elements and screens, for untranslated ones
     // The process's locale and zone, put back when the linter goes.
     const QLocale locale;
@@ -49,15 +49,10 @@ struct Linter::Device {
         rig.start(QDateTime::fromMSecsSinceEpoch(visit.condition.at.toMSecsSinceEpoch()), std::nullopt);
     }
 
-    std::shared_ptr<const QTranslator> translation(const LintLocale &locale)
+    std::shared_ptr<const QTranslator> translation(const LintLocale &locale) const
     {
-        if (locale.pseudo) {
-            std::shared_ptr<const QTranslator> &made = pseudo[*locale.pseudo];
-            if (!made)
-                made = std::make_shared<PseudoTranslator>(*locale.pseudo, design->texts);
-            return made;
-        }
-        return translations ? translations->forLocale(locale.name) : nullptr;
+        const std::optional<DeviceLanguage> language = deviceLanguage(locale.name, *design, translations.get());
+        return language ? language->translation : nullptr;
     }
 };
 

@@ -21,17 +21,4 @@ struct DeviceLanguage {
 std::optional<DeviceLanguage> deviceLanguage(const QString &name, const Design &design,
                                              const TranslationFolder *folder);
 
-// The process's default locale set for as long as this lives, then put back: the device reads it
-// when it starts.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-    DefaultLocale(const DefaultLocale &) = delete;
-    DefaultLocale &operator=(const DefaultLocale &) = delete;
-
-private:
-    const QLocale m_previous;
-};
-
 } // namespace studio

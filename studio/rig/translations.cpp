@@ -76,7 +76,7 @@ std::shared_ptr<const TranslationFolder> TranslationFolder::read(const QString &
         return nullptr;
     }
     auto out = std::make_shared<TranslationFolder>();
-    for (const QFileInfo &info : folder.entryInfoList({"device_*.ts", "device_*.qm"}, QDir::Files)) {
+    for (const QFileInfo &info : folder.entryInfoList(nameFilters(), QDir::Files)) {
         if (info.suffix() == "ts") {
             auto ts = std::make_shared<TsTranslator>();
             if (!ts->read(info.filePath(), error))

@@ -13,6 +13,8 @@ public:
     // Reads every device_*.ts and device_*.qm of `dir`; none with `error` set where the folder is
     // missing or cannot be read, or a file cannot be read (a .ts at its line and column).
     static std::shared_ptr<const TranslationFolder> read(const QString &dir, QString *error);
+    // The names of the files read, as QDir's name filters.
+    static QStringList nameFilters() { return {"device_*.ts", "device_*.qm"}; }
 
     // The translation of `locale` ("fr_FR", "sr_Latn_RS"): the locale's own file, else its
     // language's (device_fr); of the two forms of one name, the .ts, which the translator edits,

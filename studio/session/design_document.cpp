@@ -4,6 +4,7 @@
 #include "studio/session/design_document.h"
 #include "studio/design/design_patch.h"
 #include "studio/design/design_yaml.h"
+#include "studio/session/watched_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,15 +216,12 @@ void DesignDocument::replace(std::shared_ptr<const Design> design)
 
 void DesignDocument::watch()
 {
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
-    if (!m_watcher.directories().isEmpty())
-        m_watcher.removePaths(m_watcher.directories());
-    if (m_path.isEmpty())
-        return;
-    m_watcher.addPath(QFileInfo(m_path).absolutePath());
-    if (QFileInfo::exists(m_path))
-        m_watcher.addPath(m_path);
+    QStringList paths;
+    if (!m_path.isEmpty())
+        paths << QFileInfo(m_path).absolutePath();
+    if (!m_path.isEmpty() && QFileInfo::exists(m_path))
+        paths << m_path;
+    watchOnly(m_watcher, paths);
 }
 
 void DesignDocument::fileChanged()

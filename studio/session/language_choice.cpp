@@ -1,5 +1,6 @@
 // The chosen locale and the watched folder of translations.
 #include "studio/session/language_choice.h"
+#include "studio/session/watched_paths.h"
 
 #include <QDir>
 
@@ -38,16 +39,14 @@ QString LanguageChoice::setFolder(const QString &dir)
 // The folder, for files added and removed, and each file in it: a file saved by renaming is a new one.
 void LanguageChoice::watch()
 {
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
-    if (!m_watcher.directories().isEmpty())
-        m_watcher.removePaths(m_watcher.directories());
-    if (m_folder.isEmpty())
-        return;
-    m_watcher.addPath(m_folder);
-    const QDir dir(m_folder);
-    for (const QString &file : dir.entryList({"device_*.ts", "device_*.qm"}, QDir::Files))
-        m_watcher.addPath(dir.filePath(file));
+    QStringList paths;
+    if (!m_folder.isEmpty()) {
+        const QDir dir(m_folder);
+        paths << m_folder;
+        for (const QString &file : dir.entryList(TranslationFolder::nameFilters(), QDir::Files))
+            paths << dir.filePath(file);
+    }
+    watchOnly(m_watcher, paths);
 }
 
 void LanguageChoice::reread()

@@ -158,11 +158,7 @@ void LiveDevice::setDesign(std::shared_ptr<const Design> design)
     if (!m_rig)
         return;
     m_rig->setDesign(m_design);
-    applyLanguage();                         // a pseudo-locale transforms the design's own wording
-    if (busy())
-        m_designWaiting = true;
-    else if (on())
-        replaySession();                     // when off, the next switch-on builds in the design
+    showAgain();
 }
 
 QString LiveDevice::setLanguage(const QString &locale, std::shared_ptr<const TranslationFolder> translations)
@@ -173,13 +169,20 @@ QString LiveDevice::setLanguage(const QString &locale, std::shared_ptr<const Tra
     m_translations = std::move(translations);
     if (!m_rig)
         return {};
-    applyLanguage();
     m_session.setLocale(languageName());
+    showAgain();
+    return {};
+}
+
+// The design and language as they are now, shown where the device stands: at once, or once a running
+// press has ended; when off, the next switch-on builds in them.
+void LiveDevice::showAgain()
+{
+    applyLanguage();                         // a pseudo-locale transforms the design's own wording
     if (busy())
         m_designWaiting = true;
     else if (on())
         replaySession();
-    return {};
 }
 
 QString LiveDevice::languageName() const { return m_locale.isEmpty() ? localeName() : m_locale; }

@@ -93,6 +93,7 @@ private:
     void settle();
     void replaySession();
     void applyLanguage();
+    void showAgain();
 
     QWidget *m_host;
     std::unique_ptr<DeviceRig> m_rig;
@@ -108,7 +109,7 @@ private:
     qint64 m_owedMs = 0;                     // time that passed while busy
     std::vector<QString> m_waitingKeys;      // keys pressed while busy, pressed on their zones after
     std::shared_ptr<const Design> m_design;
-    bool m_designWaiting = false;            // given while busy: shown once the press has ended
+    bool m_designWaiting = false;            // a design or language given while busy: shown once the press has ended
     QString m_locale;                        // empty: the user's
     std::shared_ptr<const TranslationFolder> m_translations;
 };
