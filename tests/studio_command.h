@@ -15,11 +15,14 @@ struct StudioResult {
     QString errors;                          // standard error
 };
 
+// In `workingDirectory`, where one is given.
 inline StudioResult runStudio(const QStringList &args,
-                              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+                              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+                              const QString &workingDirectory = QString())
 {
     QProcess p;
     p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingDirectory);
     p.start(HP_STUDIO_BINARY, args);
     if (!p.waitForFinished(120000))
         return {};

@@ -95,11 +95,16 @@ private slots:
             QVERIFY2(mergedFiles.at(name) == bytes, qPrintable(name));
         QVERIFY(wholeFiles.count("fails/fails-failure-line-5.png"));
 
-        // The JUnit file may go into the folder merge makes, as it may into run's.
-        const StudioResult inside = runStudio({"merge", "--out", path("merged-2"), "--junit", path("merged-2/junit.xml"),
-                                               path("run-1"), path("run-2"), path("run-3")});
+        // The parts and the output named from the working folder, as on a command line; the JUnit file
+        // may go into the folder merge makes, as it may into run's.
+        const StudioResult inside = runStudio({"merge", "--out", "merged-2", "--junit", "merged-2/junit.xml", "run-1",
+                                               "run-2", "run-3"},
+                                              QProcessEnvironment::systemEnvironment(), m_dir.path());
         QVERIFY2(inside.status == 1, qPrintable(inside.errors));
-        QCOMPARE(withoutTimes(path("merged-2/junit.xml"), path("merged-2")), withoutTimes(path("whole.xml"), path("whole")));
+        QCOMPARE(withoutTimes(path("merged-2/junit.xml"), "merged-2"), withoutTimes(path("whole.xml"), path("whole")));
+        QStringList withJunit = names(wholeFiles) << "junit.xml";
+        withJunit.sort();
+        QCOMPARE(names(contentsUnder(path("merged-2"))), withJunit);
     }
 
     void threeShardsOfALintMergeToTheWholeLint()

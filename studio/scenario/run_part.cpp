@@ -46,7 +46,8 @@ QString copyScenarioFolders(const std::vector<RunRecord> &records, const QString
     for (const RunRecord &record : records) {
         if (!record.result || !QFileInfo(folder + "/" + record.result->folder).isDir())
             continue;
-        const QDir from(folder + "/" + record.result->folder);
+        // Absolute: a source's path is made relative to it, which a relative folder would not give.
+        const QDir from(QFileInfo(folder + "/" + record.result->folder).absoluteFilePath());
         QDirIterator it(from.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
