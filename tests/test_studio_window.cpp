@@ -53,6 +53,8 @@ private slots:
     void keyboardPressesTheRemote_data();
     void keyboardPressesTheRemote();
     void aHeldKeyRepeatsAtTheDesignersRate();
+    void aKeyRepeatsForAsLongAsItWasHeld_data();
+    void aKeyRepeatsForAsLongAsItWasHeld();
     void powerSwitchesOffAndOn_data();
     void powerSwitchesOffAndOn();
     void liveMapFollowsTheSession();
@@ -256,10 +258,65 @@ void TestStudioWindow::aHeldKeyRepeatsAtTheDesignersRate()
     QCOMPARE(presses(), 2u);
     studio.repeat().pass(100);
     QCOMPARE(presses(), 4u);
+    // A studio busy for longer than the grace hears X's repeated press late, flagged or
+    // not: the key was held all along and repeats on.
+    for (bool flagged : {true, false}) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+        release.setTimestamp(flagged ? 4747900 : 4748000);
+        QApplication::sendEvent(studio.window.get(), &release);
+        studio.repeat().pass(100);
+        QVERIFY(!studio.repeat().running());
+        QKeyEvent late(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), flagged);
+        late.setTimestamp(release.timestamp());
+        QApplication::sendEvent(studio.window.get(), &late);
+        QCOMPARE(presses(), flagged ? 4u : 6u);
+        studio.repeat().pass(100);
+        QCOMPARE(presses(), flagged ? 6u : 8u);
+    }
     QTest::keyRelease(studio.window.get(), Qt::Key_Up);
     studio.repeat().pass(1000);
-    QCOMPARE(presses(), 4u);
-    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));   // four UPs walk the ring once
+    QCOMPARE(presses(), 8u);
+    QCOMPARE(studio.pair(), QString("tsClock-tdClock"));   // eight UPs walk the ring twice
+}
+
+// X's times of the press and the release say how long the key was down, also
+// when the studio was too busy to tick through it: 8 a second after 0.4 s.
+void TestStudioWindow::aKeyRepeatsForAsLongAsItWasHeld_data()
+{
+    QTest::addColumn<qint64>("heldMs");
+    QTest::addColumn<qint64>("tickedMs");   // how much of it the studio ticked through
+    QTest::addColumn<int>("presses");
+    QTest::newRow("a tap") << qint64(100) << qint64(100) << 1;
+    QTest::newRow("held 1.5 s, ticked through") << qint64(1500) << qint64(1500) << 10;
+    QTest::newRow("held 1.5 s, the studio busy") << qint64(1500) << qint64(0) << 10;
+    QTest::newRow("held 1.5 s, busy after 0.6 s") << qint64(1500) << qint64(600) << 10;
+}
+
+void TestStudioWindow::aKeyRepeatsForAsLongAsItWasHeld()
+{
+    QFETCH(qint64, heldMs);
+    QFETCH(qint64, tickedMs);
+    QFETCH(int, presses);
+    StudioFixture studio(at(2026, 1, 5, 10, 0), "UTC");
+    studio.window->time().pause();
+    studio.window->findChild<QSpinBox *>("repeatRate")->setValue(8);
+    const quint64 down = 9000000;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    press.setTimestamp(down);
+    QApplication::sendEvent(studio.window.get(), &press);
+    studio.repeat().pass(tickedMs);
+    for (quint64 at = down + 660; at < down + heldMs; at += 40) {   // X's own repeats, flagged
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Up, Qt::NoModifier, QString(), true);
+            repeat.setTimestamp(at);
+            QApplication::sendEvent(studio.window.get(), &repeat);
+        }
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    release.setTimestamp(down + heldMs);
+    QApplication::sendEvent(studio.window.get(), &release);
+    studio.repeat().pass(1000);
+    QCOMPARE(int(studio.device().session().presses().size()), presses);
 }
 
 void TestStudioWindow::powerSwitchesOffAndOn_data()

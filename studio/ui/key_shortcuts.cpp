@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace studio {
@@ -94,9 +95,13 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
         }
         return true;
     }
-    const bool systemRepeat = key->key() == m_heldKey && m_releasedFor >= 0 && key->timestamp() != 0 &&
+    const bool heldKey = key->key() == m_heldKey;
+    const bool systemRepeat = heldKey && (m_releasedFor >= 0 || m_letGo) && key->timestamp() != 0 &&
                               key->timestamp() == m_releasedAt;
     if (key->isAutoRepeat() || systemRepeat) {
+        // A busy studio may hear the repeated press after the grace: the key was held all along.
+        if (heldKey && std::exchange(m_letGo, false))
+            m_repeat.start(10);
         m_releasedFor = -1;
         return true;                         // the studio repeats at its own rate
     }
@@ -108,6 +113,7 @@ bool KeyShortcuts::eventFilter(QObject *receiver, QEvent *event)
         m_heldKey = key->key();
         m_heldMs = 0;
         m_repeats = 0;
+        m_pressedAt = key->timestamp();
         m_repeat.start(10);
     }
     return true;
@@ -118,6 +124,7 @@ void KeyShortcuts::release()
     m_held.clear();
     m_heldKey = 0;
     m_releasedFor = -1;
+    m_letGo = false;
     m_repeat.stop();
 }
 
@@ -129,8 +136,12 @@ void KeyShortcuts::tick(qint64 elapsedMs)
         // The first tick's time began before the release: the wait counts from the next.
         if (std::exchange(m_releaseTicked, true))
             m_releasedFor += elapsedMs;
-        if (m_releasedFor >= kReleaseGraceMs)
-            release();
+        if (m_releasedFor >= kReleaseGraceMs) {
+            m_repeat.stop();                 // let go, unless a late repeated press says otherwise
+            m_releasedFor = -1;
+            m_letGo = true;
+            pressWhatTheHoldOwes();
+        }
         return;
     }
     m_heldMs += elapsedMs;
@@ -141,6 +152,21 @@ void KeyShortcuts::tick(qint64 elapsedMs)
         if (onPress)
             onPress(m_held);
     }
+}
+
+// A studio busy while the key was down ticked less than the key was held: the
+// events' own times say how long it was, and the repeats it asked for come now.
+void KeyShortcuts::pressWhatTheHoldOwes()
+{
+    if (m_pressedAt == 0 || m_releasedAt <= m_pressedAt)
+        return;
+    const qint64 held = qint64(m_releasedAt - m_pressedAt);
+    const qint64 owed = held < kRepeatDelayMs ? 0 : (held - kRepeatDelayMs) / (1000 / m_rate) + 1;
+    for (; m_repeats < owed; ++m_repeats) {
+        if (onPress)
+            onPress(m_held);
+    }
+    m_heldMs = std::max(m_heldMs, held);
 }
 
 } // namespace studio

@@ -39,6 +39,7 @@ private:
     bool listening(QObject *receiver) const;
     void release();
     void tick(qint64 elapsedMs);
+    void pressWhatTheHoldOwes();
 
     QWidget *m_window;
     Ticker &m_repeat;
@@ -48,9 +49,11 @@ private:
     int m_heldKey = 0;                       // and the keyboard's
     qint64 m_heldMs = 0;
     int m_repeats = 0;
+    quint64 m_pressedAt = 0;                 // the held key's press's event time
     qint64 m_releasedFor = -1;               // since the held key's release, while that may be the system's repeat
     quint64 m_releasedAt = 0;                // the release's event time
     bool m_releaseTicked = false;            // a tick has come since the release
+    bool m_letGo = false;                    // released past the grace; the key and its release kept for a late repeat
 };
 
 } // namespace studio

@@ -161,15 +161,21 @@ def a_held_key_repeats_at_the_studios_rate_and_p_saves():
         wait_for(lambda: studio.selected_state_row() > clock + 10, what="the radio")
         # And once it has explored every screen for its state map, which keeps it busy for a while.
         wait_for(studio.map_drawn, what="the state map")
+        held = time.monotonic()
         studio.xdotool("keydown", "Up")
         time.sleep(1.5)                                    # 8 a second after 0.4 s: about ten presses
         studio.xdotool("keyup", "Up")
+        held = time.monotonic() - held                     # at most this long, on a busy machine more than 1.5 s
         time.sleep(0.3)
         studio.xdotool("key", "p")                        # POWER: saves and switches off
         # POWER writes one key after the other.
         volume = int(wait_for(lambda: studio.ini().get("Volume"), what="the saved volume"))
+        # The press, and a repeat each 1/8 s after the first 0.4 s, for as long as X had
+        # the key down (1.5 s, less a moment, to `held`), however busy the studio was;
         # X's own auto-repeat (25 a second) would give far more.
-        assert 103 <= volume <= 112, f"Volume={volume}"
+        def pressed(seconds):
+            return 100 + 1 + int((seconds - 0.4) * 8) + 1
+        assert pressed(1.4) <= volume <= pressed(held), f"Volume={volume}, held {held:.2f} s"
     finally:
         studio.close()
 
