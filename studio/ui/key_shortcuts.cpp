@@ -145,13 +145,18 @@ void KeyShortcuts::tick(qint64 elapsedMs)
         return;
     }
     m_heldMs += elapsedMs;
-    const qint64 period = 1000 / m_rate;
     // At most one repeat a tick: a late tick does not fire a burst.
-    if (m_heldMs >= kRepeatDelayMs + m_repeats * period) {
+    if (m_repeats < repeatsFor(m_heldMs)) {
         ++m_repeats;
         if (onPress)
             onPress(m_held);
     }
+}
+
+// How many repeats a key held this long makes: one after the delay, then one each period.
+qint64 KeyShortcuts::repeatsFor(qint64 heldMs) const
+{
+    return heldMs < kRepeatDelayMs ? 0 : (heldMs - kRepeatDelayMs) / (1000 / m_rate) + 1;
 }
 
 // A studio busy while the key was down ticked less than the key was held: the
@@ -161,8 +166,7 @@ void KeyShortcuts::pressWhatTheHoldOwes()
     if (m_pressedAt == 0 || m_releasedAt <= m_pressedAt)
         return;
     const qint64 held = qint64(m_releasedAt - m_pressedAt);
-    const qint64 owed = held < kRepeatDelayMs ? 0 : (held - kRepeatDelayMs) / (1000 / m_rate) + 1;
-    for (; m_repeats < owed; ++m_repeats) {
+    for (const qint64 owed = repeatsFor(held); m_repeats < owed; ++m_repeats) {
         if (onPress)
             onPress(m_held);
     }

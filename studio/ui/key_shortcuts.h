@@ -39,6 +39,7 @@ private:
     bool listening(QObject *receiver) const;
     void release();
     void tick(qint64 elapsedMs);
+    qint64 repeatsFor(qint64 heldMs) const;
     void pressWhatTheHoldOwes();
 
     QWidget *m_window;
